@@ -1,0 +1,122 @@
+#include "charges/charge_file.h"
+
+#include "charges/audit_log.h"
+
+namespace jc {
+
+void widen_handle_table(DataFiles& files) {
+    if (files.handle_table.extend_handle_table(40) != HandleTableStatus::done) {
+        throw Error(ErrorNumber::handle_table, "The system does not let this program open 40 files.");
+    }
+}
+
+void restore_handle_table(DataFiles& files) {
+    // A program that leaves before it opened anything has nothing to restore, and that is no error.
+    if (files.handle_table.extend_handle_table(0) == HandleTableStatus::refused_by_system) {
+        throw Error(ErrorNumber::handle_table, "The limit on open files could not be put back.");
+    }
+}
+
+bool open_control_record(DataFiles& files) {
+    files.jccontrl_io(KeyedFileOp::open);
+    return files.jccontrl_io(KeyedFileOp::get_first) == FileStatus::ok;
+}
+
+FileStatus ChargeFile::journaled(KeyedFileOp op) {
+    const FileStatus status = files_.jcmaster_io(op);
+    if (status != FileStatus::ok) return status;
+    const bool is_time = own_record_type == RecordType::time_charge;
+    if (op == KeyedFileOp::insert) {
+        after_insert();
+        charge_log_add(files_);
+    } else if (op == KeyedFileOp::update) {
+        charge_log_change(files_, old_charge_);
+        if (is_time) charge_adjust_change(files_, old_charge_);
+    } else if (op == KeyedFileOp::remove) {
+        charge_log_delete(files_, old_charge_);
+        if (is_time) charge_adjust_delete(files_, old_charge_);
+    }
+    return status;
+}
+
+bool ChargeFile::is_limited_step(KeyedFileOp op, FileStatus status) const {
+    return !search_client_prefix_.empty() && status == FileStatus::ok && searching() &&
+           (op == KeyedFileOp::get_next || op == KeyedFileOp::get_previous);
+}
+
+FileStatus ChargeFile::charge_main_file_op(KeyedFileOp op) {
+    const FileStatus status = journaled(op);
+    if (!is_limited_step(op, status) || shell_.search.browse_all) return status;
+    const Field client = files_.jcmaster.client_code;
+    const bool beyond = op == KeyedFileOp::get_next ? client > search_client_prefix_ : client < search_client_prefix_;
+    return beyond ? FileStatus::not_found : status;
+}
+
+FileStatus ChargeFile::esentry_main_file_op(KeyedFileOp op) {
+    const FileStatus status = journaled(op);
+    const bool beyond = is_limited_step(op, status) && files_.jcmaster.client_code > search_client_prefix_;
+    return beyond ? FileStatus::not_found : status;
+}
+
+HookStatus ChargeFile::charge_search_started(ChargeClass from_class) {
+    files_.jcmaster.record_type.set(own_record_type);
+    files_.jcmaster.charge_class.set(from_class);
+    const std::string& client = shell_.search.search_text(client_field);
+    search_client_prefix_ = client.empty() ? "" : padded(client, files_.jcmaster.client_code.width());
+    return HookStatus::go_on;
+}
+
+HookStatus ChargeFile::rtentry_before_delete() {
+    charge_save_old_values();
+    return HookStatus::go_on;
+}
+
+bool ChargeFile::client_job_or_category_changed() const {
+    return files_.jcmaster.client_job_category != old_charge_.client_job_category;
+}
+
+bool ChargeFile::has_twin() {
+    if (files_.jcmaster_io.skipped()) return false;
+    const KeptRecord in_hand(files_.jcmaster_io);
+    files_.jcmaster.record_type.set(own_record_type);
+    files_.jcmaster.charge_class.set(ChargeClass::ordinary);
+    files_.jcmaster.key_date.blank();
+    if (files_.jcmaster_io(KeyedFileOp::get_equal) != FileStatus::ok) return false;
+    return !changing() || files_.block.record_position != in_hand.position();
+}
+
+void BilledCharges::follow(HookEvent event) {
+    std::optional<Key>& key = shell_.events.key_pressed;
+    if (event == HookEvent::command_key && (key == keys::ctrl_d || key == keys::alt_d)) {
+        show_billed_mode_ = !show_billed_mode_;
+        key.reset();
+        show_mark();
+    } else if (event == HookEvent::after_page_paint) {
+        show_mark();
+    }
+}
+
+HookStatus BilledCharges::charge_search_filter(const std::function<void()>& clear_lookup_texts) const {
+    if (!file_.is_own_type() || (files_.jcmaster.is_billed() && !show_billed_mode_)) return HookStatus::refuse;
+    clear_lookup_texts();
+    return HookStatus::go_on;
+}
+
+HookStatus BilledCharges::guard(const RowMessage& message) {
+    if (files_.jcmaster.is_billed()) {
+        show_row_message(screen_, message);
+        return HookStatus::refuse;
+    }
+    file_.charge_save_old_values();
+    return HookStatus::go_on;
+}
+
+void WayBack::keep_title() {
+    if (!saved_title_) saved_title_ = common_.screen_title;
+}
+
+void WayBack::tsjob_restore_title() {
+    if (saved_title_) common_.screen_title = *saved_title_;
+}
+
+}  // namespace jc

@@ -1,0 +1,34 @@
+// What goes with saving a charge: its serial number, its trailer, and the flags it sets on its job.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "datafiles/data_files.h"
+
+namespace jc {
+
+enum class SerialRule {
+    as_number,       // the counter's value, right-justified
+    as_stored,       // the counter's five characters, leading zeros and all
+    room_for_a_day,  // as stored, but back to 1 early, so that the 40 lines of a timesheet keep rising
+};
+
+// Takes the next serial number from the control record, which no other station gets; 99999 is followed by 1.
+// A blank counter counts as 1. Error 91 when the control record cannot be read.
+std::string charge_next_serial(DataFiles& files, SerialRule rule);
+
+// The trailer of a new time, expense or purchase record.
+void start_trailer(const JobMasterRecord& charge, std::string_view group_code);
+
+// A posted record that is changed must be posted again.
+void mark_changed_after_posting(const JobMasterRecord& charge);
+
+// For a time charge moved to another client, job or category, which no longer belongs with what it was linked to.
+void clear_links(const TimeChargeRecord& time);
+
+// Sets `flag`, a field of the JOB buffer, to "Y" on the charge's job as it is stored now, whoever else is
+// changing that job.
+void set_job_flag(DataFiles& files, const JobMasterRecord& charge, Field flag);
+
+}  // namespace jc

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Checks the formatting and runs clang-tidy over the default build, which ./test.sh sets up.
+# `./lint.sh format` rewrites the files in the project's format instead.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/needs.sh
+
+need clang-format clang-tidy
+mapfile -t sources < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
+if [ "${1:-}" = format ]; then
+    exec clang-format -i "${sources[@]}"
+fi
+clang-format --dry-run --Werror "${sources[@]}"
+sed -n 's/^ *"file": "\(.*\)",\?$/\1/p' build/compile_commands.json | sort -u |
+    xargs -d '\n' -n 1 -P "$(nproc)" clang-tidy -p build --quiet --extra-arg=-Wno-unknown-warning-option 2>&1 |
+    { grep -v 'warnings\? generated' || true; }

@@ -1,0 +1,10 @@
+// TSJOB: time charges, entered by client and job.
+#pragma once
+
+#include "runtime/platform.h"
+
+namespace jc {
+
+Ending run_tsjob(Platform& platform);
+
+}  // namespace jc

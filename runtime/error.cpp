@@ -1,0 +1,31 @@
+#include "runtime/error.h"
+
+#include <cerrno>
+#include <system_error>
+
+namespace jc {
+
+std::string Error::summary() const {
+    return "Error " + std::to_string(static_cast<int>(number_)) + ": " + what();
+}
+
+Error file_error(const std::string& path, int errno_value) {
+    switch (errno_value) {
+        case ENOENT:
+        case ENOTDIR: return {ErrorNumber::file_missing, "The file " + path + " is missing."};
+        case EEXIST: return {ErrorNumber::file_exists, "The file " + path + " already exists."};
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return {ErrorNumber::disk_full, "The disk is full: " + path + " could not be written."};
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return {ErrorNumber::no_permission,
+                    "No permission: " + path + " or its directory is read-only or closed to this user."};
+        default:
+            return {ErrorNumber::disk_failed,
+                    "The file " + path + " could not be used: " + std::generic_category().message(errno_value) + "."};
+    }
+}
+
+}  // namespace jc

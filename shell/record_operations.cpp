@@ -1,0 +1,191 @@
+#include "shell/record_operations.h"
+
+namespace jc {
+
+bool RecordOperations::enter_record() {
+    if (with_.pass.enter_fields(entry_prompt, with_.form.field_count())) return true;
+    with_.record_mode = RecordMode::none;
+    return false;
+}
+
+void RecordOperations::report_duplicate() {
+    with_.display.beep();
+    with_.display.clear_and_show_message(duplicate_record_text);
+    with_.display.wait_any_key();
+}
+
+void RecordOperations::add_records() {
+    with_.record_mode = RecordMode::add;
+    while (with_.record_mode == RecordMode::add) {
+        with_.form.record_buffer().blank();
+        if (with_.events.announce_new_record() == HookStatus::refuse) break;
+        for (const FieldSpec& field : with_.form.fields()) field.value.set(field.default_value);
+        with_.form.paint_fields();
+        while (enter_record() && !insert_record()) {
+        }
+    }
+    with_.record_mode = RecordMode::none;
+}
+
+bool RecordOperations::insert_record() {
+    if (with_.hooks.before_insert() != HookStatus::go_on) return false;
+    if (!with_.main_file.succeeds(KeyedFileOp::insert)) {
+        report_duplicate();
+        return false;
+    }
+    with_.events.raise(HookEvent::record_written);
+    return true;
+}
+
+bool RecordOperations::begin_change() {
+    start_position = with_.main_file.save_record_position();
+    old_key = with_.main_file.fetch_key();
+    old_record = with_.form.record_buffer().text();
+    if (with_.hooks.before_change() != HookStatus::go_on) return false;
+    with_.record_mode = RecordMode::change;
+    return true;
+}
+
+void RecordOperations::change_record() {
+    if (!begin_change()) return;
+    while (with_.record_mode == RecordMode::change && enter_record()) {
+        const Written written = update_record();
+        if (written == Written::failed) with_.record_mode = RecordMode::none;
+        if (written == Written::changed_elsewhere) {
+            // The change starts afresh on the stored version: it may have been billed since, and the audit log
+            // must show it, not the earlier one, as what was changed.
+            with_.record_mode = RecordMode::search;
+            with_.form.paint_fields();
+            begin_change();
+        }
+    }
+}
+
+RecordOperations::Written RecordOperations::update_record() {
+    if (with_.hooks.before_update() != HookStatus::go_on) return Written::again;
+    const bool key_changed = with_.main_file.fetch_key() != old_key;
+    if (key_changed && !recheck_starting_record()) return Written::failed;
+    if (const Written written = write_with_retry(KeyedFileOp::update); written != Written::done) return written;
+
+    with_.record_mode = RecordMode::search;
+    if (key_changed) {
+        reposition();
+    } else if (!with_.main_file.get_saved_record(start_position)) {
+        with_.record_mode = RecordMode::none;
+    }
+    if (with_.record_mode != RecordMode::none) with_.events.raise(HookEvent::record_written);
+    return Written::done;
+}
+
+void RecordOperations::change_single_record() {
+    if (!begin_change()) return;
+    while (enter_record()) {
+        if (with_.hooks.before_update() != HookStatus::go_on) continue;
+        if (with_.main_file.perform(KeyedFileOp::update) != FileStatus::changed_since_read) break;
+        with_.display.record_message(RecordMessage::changed_elsewhere);
+        with_.form.paint_fields();
+    }
+    with_.record_mode = RecordMode::none;
+}
+
+// Notes the neighbour to come back to, and sees that the record is still stored as it was read.
+bool RecordOperations::recheck_starting_record() {
+    const Field buffer = with_.form.record_buffer();
+    const std::string entered = buffer.text();
+    const bool forward = with_.search.search_direction == SearchDirection::forward;
+    neighbour_position_.reset();
+    if (with_.main_file.succeeds(forward ? KeyedFileOp::get_next : KeyedFileOp::get_previous)) {
+        neighbour_position_ = with_.main_file.save_record_position();
+    }
+    const bool unchanged = with_.main_file.get_saved_record(start_position) && buffer == old_record;
+    buffer.set(entered);
+    if (!unchanged) with_.display.record_message(RecordMessage::changed_or_gone);
+    return unchanged;
+}
+
+// After `changed_elsewhere` the buffer holds the stored version.
+RecordOperations::Written RecordOperations::write_with_retry(KeyedFileOp write_op) {
+    const Field buffer = with_.form.record_buffer();
+    for (;;) {
+        switch (with_.main_file.perform(write_op)) {
+            case FileStatus::ok: return Written::done;
+            case FileStatus::duplicate_key: report_duplicate(); return Written::again;
+            case FileStatus::not_found: return Written::failed;
+            case FileStatus::changed_since_read: break;
+        }
+        const std::string entered = buffer.text();
+        if (!with_.main_file.get_saved_record(start_position)) {
+            with_.display.record_message(RecordMessage::changed_or_gone);
+            return Written::failed;
+        }
+        if (buffer != old_record) {
+            with_.display.record_message(RecordMessage::changed_elsewhere);
+            return Written::changed_elsewhere;
+        }
+        buffer.set(entered);
+    }
+}
+
+// After a key change or a delete, shows the nearest record that still matches the search.
+void RecordOperations::reposition() {
+    using enum SearchDirection;
+    SearchDirection& direction = with_.search.search_direction;
+    const bool was_forward = direction == forward;
+    bool placed = true;
+    if (!neighbour_position_) {
+        direction = was_forward ? current_or_previous : current_or_next;
+    } else if (!with_.main_file.get_saved_record(*neighbour_position_)) {
+        placed = false;
+    } else if (!with_.main_file.succeeds(was_forward ? KeyedFileOp::get_previous : KeyedFileOp::get_next)) {
+        // A program's client limit fails a step that has already moved the file.
+        placed = with_.main_file.get_saved_record(*neighbour_position_);
+        direction = was_forward ? current_or_next : current_or_previous;
+    }
+    if (!placed || with_.search.search_loop() != SearchState::found) with_.record_mode = RecordMode::none;
+}
+
+bool RecordOperations::confirm_delete() {
+    constexpr int answer_column = 59;
+    Display& display = with_.display;
+    display.clear_message_rows();
+    display.color_prompt();
+    display.show_message_row(message_row, "Should I delete this record? (Y/N)");
+    std::optional<char> answer;
+    do {
+        answer = with_.pass.ask(message_row, answer_column, ' ');
+    } while (answer && answer != 'Y' && answer != 'N');
+    display.clear_message_rows();
+    return answer == 'Y';
+}
+
+void RecordOperations::delete_record() {
+    if (!confirm_delete() || with_.hooks.before_delete() != HookStatus::go_on) return;
+    start_position = with_.main_file.save_record_position();
+    old_record = with_.form.record_buffer().text();
+
+    const Written written = recheck_starting_record() ? write_with_retry(KeyedFileOp::remove) : Written::failed;
+    if (written == Written::done) {
+        reposition();
+        if (with_.record_mode == RecordMode::none) return;
+        with_.form.current_page = 0;
+        with_.form.paint_page();
+    } else if (written != Written::changed_elsewhere) {
+        with_.record_mode = RecordMode::none;
+    }
+}
+
+void RecordOperations::step_record(SearchDirection step_direction) {
+    start_position = with_.main_file.save_record_position();
+    with_.search.search_direction = step_direction;
+    const SearchState state = with_.search.search_loop();
+    if (state == SearchState::found) return;
+    if (state == SearchState::not_found) {
+        with_.display.clear_message_rows();
+        with_.display.record_message(step_direction == SearchDirection::forward ? RecordMessage::no_next_record
+                                                                                : RecordMessage::no_previous_record);
+        if (with_.main_file.get_saved_record(start_position)) return;
+    }
+    with_.record_mode = RecordMode::none;
+}
+
+}  // namespace jc
