@@ -14,6 +14,5 @@ esac
 need "${BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev
 cmake --preset "$preset"
 cmake --build "$build"
-# Each test makes a site of its own; in memory they don't queue for the disk.
-[ -w /dev/shm ] && export TMPDIR=${TMPDIR:-/dev/shm}
-ctest --test-dir "$build" --parallel "$(nproc)" --output-on-failure --no-tests=error
+keep_test_sites_in_memory
+ctest --test-dir "$build" --parallel "$(nproc)" --output-on-failure --no-tests=error --timeout 600

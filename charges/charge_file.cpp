@@ -1,6 +1,7 @@
 #include "charges/charge_file.h"
 
 #include "charges/audit_log.h"
+#include "charges/saving.h"
 
 namespace jc {
 
@@ -22,10 +23,16 @@ bool open_control_record(DataFiles& files) {
     return files.jccontrl_io(KeyedFileOp::get_first) == FileStatus::ok;
 }
 
+void close_charge_files(DataFiles& files) {
+    DataFiles::apply(KeyedFileOp::close, {files.jcmaster_io, files.client_io, files.job_io, files.billcat_io,
+                                          files.jccontrl_io, files.jclog_io});
+}
+
 FileStatus ChargeFile::journaled(KeyedFileOp op) {
-    const FileStatus status = files_.jcmaster_io(op);
-    if (status != FileStatus::ok) return status;
     const bool is_time = own_record_type == RecordType::time_charge;
+    const bool alters_time = is_time && (op == KeyedFileOp::update || op == KeyedFileOp::remove);
+    const FileStatus status = alters_time ? alter_stored_time(op) : files_.jcmaster_io(op);
+    if (status != FileStatus::ok) return status;
     if (op == KeyedFileOp::insert) {
         after_insert();
         charge_log_add(files_);
@@ -37,6 +44,11 @@ FileStatus ChargeFile::journaled(KeyedFileOp op) {
         if (is_time) charge_adjust_delete(files_, old_charge_);
     }
     return status;
+}
+
+FileStatus ChargeFile::alter_stored_time(KeyedFileOp op) {
+    const FileLock turn = lock_stored_time(files_, old_charge_.time.employee_code);
+    return files_.jcmaster_io(op);
 }
 
 bool ChargeFile::is_limited_step(KeyedFileOp op, FileStatus status) const {

@@ -21,6 +21,9 @@ void restore_handle_table(DataFiles& files);
 // Opens JCCONTRL and reads its record; false when it has none.
 bool open_control_record(DataFiles& files);
 
+// Closes the files that every charge program has: JCMASTER, its log, the control file and the three key look-ups.
+void close_charge_files(DataFiles& files);
+
 class ChargeFile : ShellUser {
 public:
     ChargeFile(Shell& shell, RecordType type) : ShellUser(shell), own_record_type(type) {}
@@ -49,6 +52,7 @@ public:
 
 private:
     FileStatus journaled(KeyedFileOp op);
+    FileStatus alter_stored_time(KeyedFileOp op);
     bool is_limited_step(KeyedFileOp op, FileStatus status) const;
 
     Record<JobMasterRecord> old_charge_;

@@ -63,6 +63,22 @@ bool KeyLookups::look_up_job() {
     return chargeable;
 }
 
+bool KeyLookups::look_up_name(int field, bool (DataFiles::*find)(std::string_view), Field name) {
+    const Field code = form_.field_value(field);
+    if (code.is_blank()) {
+        screen_.clear_row(form_[field].row, style_.name_column, style_.blank_to_column);
+        return true;
+    }
+    const bool found = (files_.*find)(code);
+    show_name(field, name);
+    return found;
+}
+
+bool KeyLookups::look_up_report_category(int field) {
+    if (common_.prof_reporting_installed == 0 && !form_.field_value(field).is_blank()) return true;
+    return look_up_name(field, &DataFiles::find_report_category, files_.wtcat.report_category_name);
+}
+
 void KeyLookups::show_name(int field, std::string_view name) {
     screen_.print_normal(form_[field].row, style_.name_column, name);
 }

@@ -48,6 +48,11 @@ public:
 
     // Shows the name beside a key field; false when its code is refused. Any other field, and a blank code, pass.
     bool abentry_after_paint_field(int field);
+    // The same for any other code, whose look-up `find` leaves its name, or a not-found text, in `name`.
+    bool look_up_name(int field, bool (DataFiles::*find)(std::string_view), Field name);
+    // The same for a reporting category; any code passes without professional reporting.
+    bool look_up_report_category(int field);
+    void show_name(int field, std::string_view name);
     // Blanks the three names up to `to_column`.
     void clear_names(int to_column = screen_columns);
 
@@ -63,7 +68,6 @@ public:
 
 private:
     bool look_up_job();
-    void show_name(int field, std::string_view name);
 
     KeyLookupStyle style_;
 };

@@ -4,6 +4,7 @@
 
 #include "runtime/code_page.h"
 #include "runtime/text.h"
+#include "shell/record_operations.h"
 
 namespace jc {
 namespace {
@@ -46,7 +47,11 @@ constexpr std::string_view key_change_closing[] = {"", "                 Press a
 void show_row_message(Display& screen, const RowMessage& message) {
     screen.clear_row(message.row);
     screen.color_message();
-    screen.show_message_row(message.row, message.text);
+    if (message.centred) {
+        screen.show_message_row(message.row, message.text);
+    } else {
+        screen.print_at(message.row, 1, message.text);
+    }
     if (message.flush) screen.flush_keyboard();
     if (message.beep) screen.beep();
     screen.wait_enter_or_esc();
@@ -56,6 +61,13 @@ void show_row_message(Display& screen, const RowMessage& message) {
 HookStatus show_message_wait_esc(Display& screen, std::string_view text) {
     show_row_message(screen, {.text = text, .flush = false});
     return HookStatus::refuse_quietly;
+}
+
+void show_duplicate_message(Display& screen) {
+    screen.beep();
+    screen.clear_and_show_message(duplicate_record_text);
+    screen.wait_enter_or_esc();
+    screen.clear_row(message_row);
 }
 
 void charge_show_message(Display& screen, int row, int column, std::string_view text, Emphasis emphasis) {

@@ -15,14 +15,18 @@ struct RowMessage {
     std::string_view text;
     int row = rule_message_row;
     bool beep = true;
-    bool flush = true;  // throw away the keys typed ahead
+    bool flush = true;    // throw away the keys typed ahead
+    bool centred = true;  // otherwise from column 1
 };
 
-// Shows the text centred in the message colours, waits for Enter or Esc, and blanks the row.
+// Shows the text in the message colours, waits for Enter or Esc, and blanks the row.
 void show_row_message(Display& screen, const RowMessage& message);
 
 // A field's refusal on row 23 that keeps the keys typed ahead.
 HookStatus show_message_wait_esc(Display& screen, std::string_view text);
+
+// The shell's duplicate message, for a program that finds the duplicate itself.
+void show_duplicate_message(Display& screen);
 
 enum class Emphasis { plain, blinking };
 

@@ -6,18 +6,23 @@
 namespace jc {
 namespace {
 
+// A group's quotes begin with the quote-billing class, but the billing programs may leave some in a later one.
+enum class Reach { quote_class, later_classes_too };
+
 // Gives `visit` each quote of the group, in the JCMASTER buffer, until it returns false; true if it did.
-bool scan_quotes(DataFiles& files, const QuoteGroup& group, const std::function<bool(const JobMasterRecord&)>& visit) {
+bool scan_quotes(DataFiles& files, const QuoteGroup& group, Reach reach,
+                 const std::function<bool(const JobMasterRecord&)>& visit) {
     if (files.jcmaster_io.skipped()) return false;
     const KeptRecord in_hand(files.jcmaster_io);
+    const ReadAhead read_ahead(files.service);
     const JobMasterRecord& record = files.jcmaster;
     record.whole.set(group.client_job_category);
     record.record_type.set(group.type);
     record.charge_class.set(ChargeClass::quote_billing);
     for (auto op = KeyedFileOp::get_ge; files.jcmaster_io(op) == FileStatus::ok; op = KeyedFileOp::get_next) {
-        const bool in_group = record.client_job_category == group.client_job_category &&
-                              record.record_type == group.type && record.charge_class == ChargeClass::quote_billing;
-        if (!in_group) break;
+        if (record.client_job_category != group.client_job_category || record.record_type != group.type) break;
+        const bool any_class = reach == Reach::later_classes_too && op == KeyedFileOp::get_next;
+        if (!any_class && record.charge_class != ChargeClass::quote_billing) break;
         if (record.is_quote() && !visit(record)) return true;
     }
     return false;
@@ -43,13 +48,13 @@ Cents cents_of(std::string_view amount) {
 }
 
 bool has_quote(DataFiles& files, const QuoteGroup& group) {
-    return scan_quotes(files, group, [](const JobMasterRecord&) { return false; });
+    return scan_quotes(files, group, Reach::later_classes_too, [](const JobMasterRecord&) { return false; });
 }
 
 std::optional<ChargeStatus> charge_status_from_job(DataFiles& files, const std::string& client_job_category) {
     const auto status = static_cast<ChargeStatus>(files.job.default_charge_status.letter());
     if (status != ChargeStatus::bill && status != ChargeStatus::do_not_bill) return std::nullopt;
-    const bool billed_quote = scan_quotes(files, {client_job_category, RecordType::time_charge},
+    const bool billed_quote = scan_quotes(files, {client_job_category, RecordType::time_charge}, Reach::quote_class,
                                           [](const JobMasterRecord& quote) { return !quote.is_billed(); });
     if (billed_quote) return std::nullopt;
     return status;
@@ -66,9 +71,11 @@ QuoteBalance charge_quote_balance(DataFiles& files, RecordType type, bool changi
         balance.markup += sign * amounts.markup;
     };
     const std::string po_number = files.jcmaster.purchase.po_number.text();
-    scan_quotes(files, {files.jcmaster.client_job_category.text(), type}, [&](const JobMasterRecord& quote) {
+    const QuoteGroup group{files.jcmaster.client_job_category.text(), type};
+    scan_quotes(files, group, Reach::later_classes_too, [&](const JobMasterRecord& quote) {
         if (type != RecordType::time_charge && quote.purchase.po_number != po_number) return true;
-        const bool billed = quote.billing_status == ChargeStatus::billed;
+        const bool billed =
+            quote.billing_status == ChargeStatus::billed && quote.charge_class == ChargeClass::quote_billing;
         if (billed || quote.billing_status == ChargeStatus::bill) add(1, amounts_of(quote, type));
         if (billed) add(-1, billed_amounts_of(quote, type));
         return true;

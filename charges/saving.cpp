@@ -31,6 +31,10 @@ std::string charge_next_serial(DataFiles& files, SerialRule rule) {
     }
 }
 
+FileLock lock_stored_time(DataFiles& files, Field employee_code) {
+    return {files.locks, files.jcmaster_io.file_name() + " for employee " + employee_code.text(), LockKind::write};
+}
+
 void start_trailer(const JobMasterRecord& charge, std::string_view group_code) {
     const JobMasterTrailer& trailer = charge.trailer;
     for (const Field field : {trailer.trailer_flag, trailer.trailer_reference, trailer.trailer_year,

@@ -18,6 +18,10 @@ enum class SerialRule {
 // A blank counter counts as 1. Error 91 when the control record cannot be read.
 std::string charge_next_serial(DataFiles& files, SerialRule rule);
 
+// Held while an employee's stored time is rewritten or deleted, and waited for. A timesheet's lines are checked and
+// then written one by one; this keeps a change from another station from falling between them.
+FileLock lock_stored_time(DataFiles& files, Field employee_code);
+
 // The trailer of a new time, expense or purchase record.
 void start_trailer(const JobMasterRecord& charge, std::string_view group_code);
 

@@ -97,12 +97,18 @@ void Shorthand::clear_description_preview() {
     }
 }
 
-void DescriptionWindow::open(int covered_field, const std::vector<std::string>& lines) {
-    if (!description_window_open_) form_.save_page_screen(Form::window_slot);
-    description_window_open_ = true;
-    const Frame frame{form_[covered_field].row - 1, form_[covered_field].column, line_width + 3, line_count + 2};
+void DescriptionWindow::open(const Frame& frame) {
+    for (int row = frame.top; row < frame.top + frame.height; ++row) {
+        covered_rows_.try_emplace(row, screen_.save_screen_row(row));
+    }
     screen_.color_window();
     draw_frame(screen_, frame);
+    screen_.color_normal();
+}
+
+void DescriptionWindow::open(int covered_field, const std::vector<std::string>& lines) {
+    const Frame frame{form_[covered_field].row - 1, form_[covered_field].column, line_width + 3, line_count + 2};
+    open(frame);
     screen_.color(expansion_colors);
     int row = frame.top + 1;
     for (const std::string& line : lines) {
@@ -114,9 +120,10 @@ void DescriptionWindow::open(int covered_field, const std::vector<std::string>& 
 }
 
 bool DescriptionWindow::close() {
-    if (!description_window_open_) return false;
-    form_.restore_page_screen(Form::window_slot);
-    description_window_open_ = false;
+    if (covered_rows_.empty()) return false;
+    // The rows above may have been edited again since it opened.
+    for (const auto& [row, cells] : covered_rows_) screen_.restore_screen_row(row, cells);
+    forget();
     return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,13 +58,15 @@ public:
 
     // The first line lies on the row of `covered_field`.
     void open(int covered_field, const std::vector<std::string>& lines);
-    // Puts the screen back; false when the window was not open. The caller then paints its fields again.
+    // An empty window, for a program that lays the lines out itself.
+    void open(const Frame& frame);
+    // Puts back the rows that it covered; false when it was not open. The caller then paints their fields again.
     bool close();
     // For a new record or a new change, whose screen has nothing to do with the one kept.
-    void forget() { description_window_open_ = false; }
+    void forget() { covered_rows_.clear(); }
 
 private:
-    bool description_window_open_ = false;
+    std::map<int, ScreenRow> covered_rows_;  // empty while the window is closed
 };
 
 }  // namespace jc

@@ -1,4 +1,4 @@
-// The five clock fields that stamp a charge with its last add or change, as most forms show them.
+// The five clock fields that stamp a charge or a rate with its last add or change, as most forms show them.
 #pragma once
 
 #include "datafiles/charge_records.h"
@@ -7,7 +7,7 @@
 namespace jc {
 
 // Inserts them as fields `first_field` on: the date at the right of row 3, the time below it.
-inline FieldTable with_stamp_fields(FieldTable fields, int first_field, const JobMasterHeader& record) {
+inline FieldTable with_stamp_fields(FieldTable fields, int first_field, const auto& record) {
     using namespace form_words;
     const FieldTable stamp{
         {clock_month, record.stamp_month, 3, 72},   {clock_day, record.stamp_day, 3, 75},

@@ -45,7 +45,7 @@ Setting color(std::string name, int& code, std::string comment = "") {
 
 Setting word(std::string name, std::string& text, std::string comment = "") {
     const auto take = [&text, length = text.size()](std::string_view value) {
-        text = upper(value);
+        text = value;
         return value.size() == length;
     };
     return {std::move(name), text, std::to_string(text.size()) + " characters", take, std::move(comment)};
@@ -108,6 +108,7 @@ SiteSettings SiteSettings::parse(std::string_view content, const std::string& pa
         if (!setting->take(trim(text.substr(equals + 1))))
             throw problem(setting->name + " must be " + setting->expected);
     }
+    site.confirmation_word = upper(site.confirmation_word);  // as what the operator types will be
     return site;
 }
 

@@ -62,6 +62,21 @@ void replace_file(const std::string& path, std::string_view content) {
     draft.publish_over(path);
 }
 
+bool delete_file(const std::string& path) {
+    if (unlink(path.c_str()) != 0) return false;
+    sync_directory_of(path);
+    return true;
+}
+
+bool set_file_attributes(const std::string& path, FileAttributes attributes) {
+    constexpr mode_t write_rights = S_IWUSR | S_IWGRP | S_IWOTH;
+    struct stat file {};
+    struct stat directory {};
+    if (stat(path.c_str(), &file) != 0 || stat(directory_of(path).c_str(), &directory) != 0) return false;
+    const mode_t writers = attributes == FileAttributes::normal ? (directory.st_mode & write_rights) | S_IWUSR : 0;
+    return chmod(path.c_str(), (file.st_mode & ACCESSPERMS & ~write_rights) | writers) == 0;
+}
+
 void sync_directory_of(const std::string& path) {
     const int directory = open(directory_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directory < 0) return;

@@ -99,7 +99,8 @@ std::string fn_whole_text(double x) {
 
 std::string fn_money_cents(double x) {
     const double one_and_fraction = (1 + x) + (half_cent - std::floor(x + half_cent));
-    return padded(fn_number_text(one_and_fraction * 100), 3).substr(1, 2);
+    // In the millions this sum can round the other way from the whole part's, and so fall outside 1 to below 2.
+    return padded(fn_number_text(std::clamp(one_and_fraction, 1.0, 1.995) * 100), 3).substr(1, 2);
 }
 
 std::string fn_money_text(double x) {

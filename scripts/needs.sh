@@ -31,3 +31,8 @@ need() {
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 }
+
+# Each test makes a site of its own; in memory they don't queue for the disk.
+keep_test_sites_in_memory() {
+    if [ -w /dev/shm ]; then export TMPDIR=${TMPDIR:-/dev/shm}; fi
+}

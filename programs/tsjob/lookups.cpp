@@ -6,11 +6,9 @@
 namespace jc::tsjob {
 namespace {
 
-constexpr int blank_to_column = lookup_column + 34;
-
 constexpr KeyLookupStyle key_style{
     .name_column = lookup_column,
-    .blank_to_column = blank_to_column,
+    .blank_to_column = lookup_column + 34,
     .client_name_width = 25,
     .job_texts = {"C", "***JOB CLOSED***", "***JOB NOT ACTIVE ***", true},
     .final_billing = {21, "***WARNING: Job has been set for final billing. "},
@@ -46,12 +44,10 @@ bool Lookups::charge_after_paint_field(int field) {
             if (!value.is_blank()) show_job_terms();
             return chargeable;
         }
-        case employee_field: return show_name(field, &DataFiles::find_employee, files_.employee.employee_name);
-        case report_category_field:
-            if (common_.prof_reporting_installed == 0 && !value.is_blank()) return true;
-            return show_name(field, &DataFiles::find_report_category, files_.wtcat.report_category_name);
-        case source_field: show_text(field, name_of(value, source_name_table)); return true;
-        case status_field: show_text(field, name_of(value, status_name_table)); return true;
+        case employee_field: return keys.look_up_name(field, &DataFiles::find_employee, files_.employee.employee_name);
+        case report_category_field: return keys.look_up_report_category(field);
+        case source_field: keys.show_name(field, name_of(value, source_name_table)); return true;
+        case status_field: keys.show_name(field, name_of(value, status_name_table)); return true;
         case reason_field: shorthand.charge_reason_text({form_[field].row, lookup_column}, value); return true;
         default: return true;
     }
@@ -63,21 +59,6 @@ void Lookups::show_job_terms() {
     screen_.print_normal(form_[source_field].row + 1, lookup_column,
                          padded(name_of(job.retainer_billing, billing_type_texts), 17));
     screen_.print(padded(name_of(job.rate_method, rate_method_texts), 27));
-}
-
-bool Lookups::show_name(int field, bool (DataFiles::*find)(std::string_view), Field name) {
-    const Field code = form_.field_value(field);
-    if (code.is_blank()) {
-        screen_.clear_row(form_[field].row, lookup_column, blank_to_column);
-        return true;
-    }
-    const bool found = (files_.*find)(code);
-    show_text(field, name);
-    return found;
-}
-
-void Lookups::show_text(int field, std::string_view text) {
-    screen_.print_normal(form_[field].row, lookup_column, text);
 }
 
 void Lookups::charge_clear_lookup_texts() {

@@ -25,8 +25,6 @@ public:
 
 private:
     void show_job_terms();
-    bool show_name(int field, bool (DataFiles::*find)(std::string_view), Field name);
-    void show_text(int field, std::string_view text);
 
     BilledCharges& billed_;
     DescriptionWindow description_window_;

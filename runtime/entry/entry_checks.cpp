@@ -8,15 +8,11 @@
 namespace jc {
 namespace {
 
+// `digits` begins with a spare zero, which takes the carry.
 void add_one(std::string& digits) {
-    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-        if (*digit != '9') {
-            ++*digit;
-            return;
-        }
-        *digit = '0';
-    }
-    digits.insert(0, "1");
+    const std::size_t last_below_nine = digits.find_last_not_of('9');
+    ++digits[last_below_nine];
+    std::fill(digits.begin() + last_below_nine + 1, digits.end(), '0');
 }
 
 // `sign` and `digits` within the field, or nothing when they do not fit.
@@ -63,6 +59,7 @@ bool day_exists(const FieldTable& fields, int year_field, int year) {
 }  // namespace
 
 std::optional<std::string> normalize_entry(std::string_view entry, const EntryFormat& format) {
+    if (fn_is_blank(entry)) return "";
     if (format.type == FieldType::number) return normalize_number(trim(entry), format);
     if (format.right_justify && all_digits(trim(entry))) return aligned("", std::string(trim(entry)), format);
     if (std::ssize(trim_right(entry)) > format.length) return std::nullopt;

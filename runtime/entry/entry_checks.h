@@ -17,7 +17,7 @@ struct EntryFormat {
     bool zero_fill = false;
 };
 
-// The entry as it is stored, or nothing when it is invalid; its own results pass unchanged.
+// The entry as it is stored, or nothing when it is invalid; its own results pass unchanged. Blank is valid.
 // A number is an optional minus, digits and at most one point, rounded or padded to the decimal count. It is invalid
 // if it does not fit, or has a fraction where the count is 0. Text is justified and filled only when all digits.
 std::optional<std::string> normalize_entry(std::string_view entry, const EntryFormat& format);

@@ -45,7 +45,11 @@ Error Database::damaged() const {
 
 void Database::fail(int result_code) const {
     const auto error = [&]() -> Error {
-        const int system_error = sqlite3_system_errno(connection_.get());
+        int system_error = sqlite3_system_errno(connection_.get());
+        // After a failed COMMIT only the file itself remembers why: a used-up quota, say.
+        if (system_error == 0 && (result_code & 0xFF) == SQLITE_IOERR) {
+            sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_LAST_ERRNO, &system_error);
+        }
         if (result_code == SQLITE_READONLY_DBMOVED) return file_error(path_, ENOENT);
         switch (result_code & 0xFF) {
             case SQLITE_BUSY:

@@ -25,6 +25,13 @@ std::string leading_key(const FileDefinition& definition, int key_number, std::s
     return std::string(trim_right(key));
 }
 
+void check_record_length(const std::string& subject, const FileDefinition& definition, Field record) {
+    if (static_cast<std::size_t>(definition.record_length) == record.width()) return;
+    throw Error(ErrorNumber::wrong_record_length, subject + " has records of " +
+                                                      std::to_string(definition.record_length) + " bytes, not " +
+                                                      std::to_string(record.width()) + ".");
+}
+
 void report(const Error& error, FileCallBlock& block) {
     block.error_number = static_cast<int>(error.number());
     block.error_text = error.what();
@@ -106,23 +113,21 @@ FileStatus KeyedFileService::read(OpenFile& file, int key_number, const FileCall
 
 void KeyedFileService::open(FileCallBlock& block, Field record) {
     const std::string path = keyed_file_path(common_.data_path, block.file_name);
-    // When another station was first, the create changes nothing and that station's file is opened.
-    if (block.op == KeyedFileOp::create)
-        RecordStore::create(path, FileDefinition::from_create_spec(common_.create_spec));
-    auto file = std::make_unique<OpenFile>(path);
-    const int record_length = file->definition().record_length;
-    if (static_cast<std::size_t>(record_length) != record.width()) {
-        throw Error(ErrorNumber::wrong_record_length, "The file " + path + " has records of " +
-                                                          std::to_string(record_length) + " bytes, not " +
-                                                          std::to_string(record.width()) + ".");
+    if (block.op == KeyedFileOp::create) {
+        const FileDefinition definition = FileDefinition::from_create_spec(common_.create_spec);
+        // Checked first: a file that no program can open would stay after the entry had been put right.
+        check_record_length("The dictionary entry for " + path, definition, record);
+        RecordStore::create(path, definition);  // changes nothing when another station was first
     }
+    auto file = std::make_unique<OpenFile>(path);
+    check_record_length("The file " + path, file->definition(), record);
 
     close(block);
     auto slot = std::find(slots_.begin(), slots_.end(), nullptr);
     if (slot == slots_.end()) slot = slots_.emplace(slot);
     *slot = std::move(file);
     block.file_handle = block.file_slot = block.field_file_number = static_cast<int>(slot - slots_.begin()) + 1;
-    block.record_length = record_length;
+    block.record_length = static_cast<int>(record.width());
 }
 
 void KeyedFileService::close(FileCallBlock& block) {

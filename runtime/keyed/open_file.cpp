@@ -75,12 +75,19 @@ void OpenFile::fetch_batch(int key_number, Direction direction, std::string_view
     drop_read_ahead();
     batch_.key_number = key_number;
     batch_.direction = direction;
-    store_.scan_past(key_number, definition().key_of(key_number, past_image), current_.position, direction,
-                     [this, size](RecordPosition position, std::string_view image) {
-                         batch_.positions.push_back(position);
-                         batch_.images += image;
-                         return batch_.positions.size() < size;
-                     });
+    const std::pair from{definition().key_of(key_number, past_image), current_.position};
+    const auto take = [this, size](RecordPosition position, std::string_view image) {
+        batch_.positions.push_back(position);
+        batch_.images += image;
+        return batch_.positions.size() < size;
+    };
+    store_.scan_past(key_number, from.first, from.second, direction, take);
+    if (batch_.positions.empty()) return;
+
+    // A record that no longer agrees with the index would lead a scan round in a circle for ever.
+    const auto last = std::string_view(batch_.images).substr(batch_.images.size() - definition().record_length);
+    const std::pair reached{definition().key_of(key_number, last), batch_.positions.back()};
+    if (direction == Direction::forward ? reached <= from : reached >= from) throw store_.damaged();
 }
 
 bool OpenFile::take_from_batch() {

@@ -30,6 +30,7 @@ public:
     explicit RecordStore(const std::string& path);
 
     const FileDefinition& definition() const { return definition_; }
+    Error damaged() const { return database_.damaged(); }
 
     // The records whose key is `key` or above, in key order.
     void scan_from(int key_number, std::string_view key, const Visitor& visit);
