@@ -1,0 +1,117 @@
+#include "programs/tsdaily/day_reader.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "programs/tsdaily/notes.h"
+
+namespace jc::tsdaily {
+namespace {
+
+bool is_line(const JobMasterRecord& record) {
+    return record.record_type == RecordType::time_charge &&
+           upper(record.source_code.letter()) != static_cast<char>(ChargeSource::quote_billing);
+}
+
+// The order in which they were entered.
+void tsdaily_sort_lines_by_serial(std::vector<DayLine>& lines) {
+    std::ranges::stable_sort(lines, {}, [](const DayLine& line) { return whole_value(line.loaded().serial_number); });
+}
+
+}  // namespace
+
+HookStatus DayReader::tsdaily_search_started() {
+    // The shell would match the criteria against the form, which holds no candidate.
+    const auto take = [this](int field) { return std::exchange(shell_.search.search_text(field), ""); };
+    criteria_.employee = take(employee_field);
+    criteria_.month = take(month_field);
+    criteria_.day = take(day_field);
+    criteria_.year = take(year_field);
+
+    record_.whole.blank();
+    criteria_.store_in(record_.time);
+    // Only the employee ends a search early: a change can move the day shown away from the date asked for.
+    files_.block.search_key = std::to_string(by_employee_and_date) + criteria_.employee;
+    return HookStatus::go_on;
+}
+
+bool DayReader::meets_criteria(const DayKey& day) const {
+    return day.employee.starts_with(criteria_.employee) && day.year.starts_with(criteria_.year) &&
+           day.month.starts_with(criteria_.month) && day.day.starts_with(criteria_.day);
+}
+
+HookStatus DayReader::tsdaily_search_filter() {
+    const DayKey day(record_.time);
+    const bool wanted = !fn_is_blank(day.employee) && (shell_.search.browse_all || meets_criteria(day));
+    return accept_if(wanted && show_stored_day(day));
+}
+
+FileStatus DayReader::go_to(const DayKey& day) {
+    record_.whole.set(std::string(JobMasterRecord::length, '\0'));  // below any client, job and category
+    day.store_in(record_.time);
+    return files_.jcmaster_io(KeyedFileOp::get_ge, by_employee_and_date);
+}
+
+FileStatus DayReader::tsdaily_step_by_day(KeyedFileOp op) {
+    const DayKey left(record_.time);
+    do {
+        if (files_.jcmaster_io(op, by_employee_and_date) != FileStatus::ok) return FileStatus::not_found;
+    } while (DayKey(record_.time) == left);
+    return op == KeyedFileOp::get_previous ? go_to(DayKey(record_.time)) : FileStatus::ok;
+}
+
+FileStatus DayReader::resume(KeyedFileOp op) {
+    // Browsing may have left the employee searched for, and the day it stands in must count all the same.
+    std::string search_key = std::exchange(files_.block.search_key, "");
+    const FileStatus status = files_.jcmaster_io(op, by_employee_and_date);
+    files_.block.search_key = std::move(search_key);
+    return status;
+}
+
+bool DayReader::read_again() {
+    return show_stored_day(day_key) && go_to(day_key) == FileStatus::ok;
+}
+
+// In key order. The file is left standing where it was.
+std::vector<DayLine> DayReader::tsdaily_read_employee_day(const DayKey& day, std::size_t at_most) {
+    const KeptRecord in_hand(files_.jcmaster_io);
+    std::optional<WorkMessage> reading;  // not for the many keys that a search passes without finding a line
+    std::vector<DayLine> lines;
+    FileStatus status = go_to(day);
+    while (status == FileStatus::ok && DayKey(record_.time) == day && lines.size() < at_most) {
+        if (is_line(record_)) {
+            lines.emplace_back(record_, files_.block.record_position);
+            if (!reading) reading.emplace(screen_, note_row, reading_text(day));
+        }
+        status = files_.jcmaster_io(KeyedFileOp::get_next, by_employee_and_date);
+    }
+    return lines;
+}
+
+std::string DayReader::reading_text(const DayKey& day) const {
+    const std::string date = common_.control_string.day_first() ? day.day + "-" + day.month : day.month + "-" + day.day;
+    return "Reading in records for " + day.employee + " on " + date + "-" + day.year + " ...";
+}
+
+bool DayReader::show_stored_day(const DayKey& day) {
+    const std::size_t limit = grid_.capacity();
+    std::vector<DayLine> lines = tsdaily_read_employee_day(day, limit + 1);
+    if (lines.empty()) return false;
+    const bool too_many = lines.size() > limit;
+    if (too_many) lines.pop_back();
+
+    day_key = day;
+    const Record<JobMasterRecord> heading = lines.front().loaded();
+    tsdaily_sort_lines_by_serial(lines);
+    grid_.show_day(heading, std::move(lines));
+    clear_notes(screen_);
+    if (too_many) {
+        show_note(screen_, "Warning !   More entries exist than this program can edit (" + std::to_string(limit) +
+                               ").  Press <Esc>.");
+        wait_for_warning_to_be_read(screen_);
+    }
+    return true;
+}
+
+}  // namespace jc::tsdaily

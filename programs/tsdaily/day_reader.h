@@ -1,0 +1,43 @@
+// Finding stored days and bringing them onto the grid.
+//
+// The key by employee and date covers every record of JCMASTER, so a "day" of that key may hold quotes, or purchases
+// whose P.O. number looks like an employee. A day is shown only when it has lines, and until then the grid keeps the
+// one before.
+#pragma once
+
+#include <vector>
+
+#include "programs/tsdaily/grid.h"
+
+namespace jc::tsdaily {
+
+class DayReader : ShellUser {
+public:
+    DayReader(Shell& shell, Grid& grid) : ShellUser(shell), grid_(grid) {}
+
+    HookStatus tsdaily_search_started();
+    HookStatus tsdaily_search_filter();
+
+    // get_next or get_previous, to the first record of the day after or before the one the file stands in.
+    FileStatus tsdaily_step_by_day(KeyedFileOp op);
+    // get_current_or_next or get_current_or_previous.
+    FileStatus resume(KeyedFileOp op);
+
+    // Shows `day_key` as it is stored now and stands on its first record; false when it has no lines.
+    bool read_again();
+
+    DayKey day_key;  // the stored day that the grid shows
+
+private:
+    bool meets_criteria(const DayKey& day) const;
+    FileStatus go_to(const DayKey& day);
+    std::vector<DayLine> tsdaily_read_employee_day(const DayKey& day, std::size_t at_most);
+    std::string reading_text(const DayKey& day) const;
+    bool show_stored_day(const DayKey& day);
+
+    Grid& grid_;
+    const JobMasterRecord& record_ = files_.jcmaster;
+    DayKey criteria_;  // an empty part matches anything
+};
+
+}  // namespace jc::tsdaily

@@ -1,0 +1,250 @@
+// A day in JCMASTER: adding, finding, changing and deleting it, beside other programs and other stations.
+#include <random>
+
+#include "datafiles/setup_records.h"
+#include "programs/tsdaily/timesheet_fixture.h"
+#include "tests/support/key_script.h"
+
+namespace jc::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view in_record_mode = "<F2>=Chg";
+constexpr std::string_view at_command_line = "<F1>=Add";
+constexpr std::string_view changed_elsewhere = "Another station changed this record";
+constexpr std::string_view locked = "Another station is updating this employee.  Press <Esc>, then retry.";
+
+TEST_F(Timesheet, ADayOverThreePagesIsAddedFoundChangedAndDeleted) {
+    const auto op = start("3");
+    op->type(add_day + line("Headlines", "7.5") + "\n" + line("Third") + "<PgDn>" + line("Ninth") + "<PgDn>" +
+             line("Seventeenth") + "<F9>");
+    EXPECT_TRUE(op->sees(6, 66, "       0.00"));
+    const std::string first = "010000011101  101T2403151030B5240314002" + padded("Headlines", 50) +
+                              "  7.50100     93.75  337.50  14100.00" + blanks(48) + "0" + blanks(10);
+    ASSERT_EQ(charges().size(), 4U);
+    EXPECT_EQ(charges().front(), first);
+    EXPECT_EQ(site.records("JCLOG001").front(), "A" + first + " ");
+    EXPECT_EQ(charge(3).serial_number.text(), "  104");
+
+    op->type("<Esc>" + find_day);
+    EXPECT_TRUE(op->sees(4, 16, "002      Tomas Lindqvist"));
+    EXPECT_TRUE(op->sees(13, text, "Seventeenth"));
+    EXPECT_TRUE(op->sees(7, 66, "$    472.50"));
+
+    op->clock.hour = 11;
+    op->type("<F2>\n13\n\n<Down>");
+    EXPECT_TRUE(op->sees(23, 67, "Serial #  102"));
+    op->type(" \n<PgDn>" + line("Added") + "<F9>");
+    EXPECT_EQ(site.actions(),
+              "AAAA"
+              "FT"
+              "D"
+              "FTFT"
+              "A");
+    EXPECT_EQ(charges().front(), std::string(first).replace(24, 2, "11").replace(34, 2, "13"));
+    EXPECT_TRUE(op->sees(5, 16, "03-13-24"));
+    EXPECT_TRUE(op->sees(13, text, "Added"));
+
+    op->leave("<F3>Y<Esc>");
+    EXPECT_THAT(charges(), IsEmpty());
+    EXPECT_EQ(site.actions().substr(12), "DDDD");
+    EXPECT_THAT(site.records("JCTIMADJ"), IsEmpty());
+    EXPECT_EQ(op->chained_to(), "MENU");
+}
+
+TEST_F(Timesheet, EqualLinesAreEachRewrittenInPlaceAndKeepWhatOtherProgramsStored) {
+    store({{3}, {1}, {2}});
+    for (const int serial : {1, 2, 3}) {
+        edit({serial}, [](const JobMasterRecord& record) {
+            record.whole.at(19, 10).set("2403151030");
+            record.time.posted_flag.set("Y");
+            record.time.amount.set_right("40.00");
+            record.whole.at(127, 11).set("02000001120");
+        });
+    }
+    edit({2}, [](const JobMasterRecord& record) { record.trailer.post_state.set(PostState::posted); });
+    const std::vector<std::string> before = charges();
+
+    const auto op = start("1");
+    op->type(find_day + change_day + "\n7<Down>\n\n\nSecond<F9>");
+    EXPECT_EQ(charges()[0], before[0]);
+    EXPECT_EQ(charge(1).job_number.text(), "0007");
+    EXPECT_TRUE(charge(1).whole.at(127, 11).is_blank());
+    EXPECT_EQ(charges()[2], std::string(before[2]).replace(39, 6, "Second").replace(174, 1, "2"));
+    EXPECT_EQ(site.actions(), "FTFTFT");
+    EXPECT_EQ(site.actions("JCTIMADJ"), "FTFT");
+    op->type("<F3>Y");
+    EXPECT_EQ(site.actions("JCTIMADJ"), "FTFTDDD");
+}
+
+TEST_F(Timesheet, ADayLargerThanTheGridIsShownInPartAndTheRestLeftAlone) {
+    store_lines(9);
+    const auto op = start("1");
+    op->type(find_day);
+    EXPECT_TRUE(op->sees(20, 1, "Warning !   More entries exist than this program can edit (8).  Press <Esc>."));
+    op->type("<Esc>");
+    EXPECT_TRUE(op->sees(6, 66, "       8.00"));
+    op->type("<F3>Y");
+    EXPECT_THAT(charges(), ElementsAre(StoredLine{9}.image()));
+}
+
+TEST_F(Timesheet, SerialsRestartWhileThereIsStillRoomForADay) {
+    site.edit<ProductionControlRecord>("JCCONTRL", "", [](const auto& control) { control.next_serial.set("99959"); });
+    start("1")->type(add_day + line("One") + line("Two") + "<F9>");
+    EXPECT_EQ(charge(0).serial_number.text(), "99959");
+    EXPECT_EQ(charge(1).serial_number.text(), "    1");
+    EXPECT_EQ(site.find<ProductionControlRecord>("JCCONTRL").next_serial.text(), "    2");
+}
+
+TEST_F(Timesheet, ABilledLineIsNeitherChangedNorMovedNorDeleted) {
+    const StoredLine billed{.serial = 1, .status = "D", .charged_to = "03000001110"};  // its job is closed by now
+    store({billed, {2}});
+    const auto op = start("1");
+    op->type(find_day + "<F3>Y");
+    EXPECT_TRUE(op->sees("Billed records can't be deleted.  Press <Esc>."));
+    op->type("<Esc><F2>\n13\n\n");
+    EXPECT_TRUE(op->is_at(11, client));
+    op->type("<F9>");
+    EXPECT_EQ(charges().front(), billed.image());
+    EXPECT_EQ(site.actions(), "FT");
+    EXPECT_TRUE(op->sees(10, text, "Line 2"));
+}
+
+TEST_F(Timesheet, AChangeThatOnlyAddsOrEmptiesLinesIsFollowedByTheDayAsStored) {
+    store({{1, "D"}, {.serial = 2, .date = "240315"}});
+    const auto op = start("1");
+    op->type(find_day + change_day + line("Added") + "<F9><F2><F9>");
+    EXPECT_EQ(site.actions(), "AFT");
+    op->type("<F7>" + change_day + " <F9>");
+    EXPECT_EQ(site.actions(), "AFTD");
+    EXPECT_TRUE(op->sees(at_command_line));
+}
+
+TEST_F(Timesheet, NothingIsWrittenOverWhatAnotherProgramStoredMeanwhile) {
+    store({{1}, {2}, {3}});
+    const auto op = start("1");
+    op->type(find_day + change_day + "\n\n\nMine\n");
+    edit({2}, [](const JobMasterRecord& record) { record.billing_status.set("D"); });
+    EXPECT_TRUE(op->type("<F9>").sees(changed_elsewhere));
+    op->type("\n");
+    EXPECT_TRUE(op->sees(10, text, "Line 1"));
+    EXPECT_TRUE(op->sees(11, status, "D"));
+
+    site.remove("JCMASTER", StoredLine{2}.image().substr(0, 17));
+    op->type("<Esc>" + find_day);
+    site.remove("JCMASTER", StoredLine{1}.image());
+    EXPECT_TRUE(op->type("<F3>Y").sees(changed_elsewhere));
+    EXPECT_TRUE(op->type("\n").sees(10, text, "Line 3"));
+
+    op->type("<F2>");
+    site.remove("JCMASTER", "");
+    EXPECT_TRUE(op->type("<F9>\n").sees(at_command_line));
+    EXPECT_EQ(site.actions(), "");
+    EXPECT_TRUE(start("1", "002")->type("<F1>2\n").is_at(5, 16));
+}
+
+TEST_F(Timesheet, OnlyTimeWorkedIsALineOfADay) {
+    const StoredLine purchase{.serial = 1, .charged_to = "01000001100", .type = "3"};
+    const StoredLine quote{.serial = 2, .source = "Q"};
+    store({purchase, quote, {3}});
+    const auto op = start("1");
+    op->type(find_day);
+    EXPECT_TRUE(op->sees(10, text, "Line 3"));
+    EXPECT_TRUE(op->sees(6, 66, "       1.00"));
+    op->type("<F2><F9><F3>Y");
+    EXPECT_THAT(charges(), ElementsAre(purchase.image(), quote.image()));
+    EXPECT_TRUE(op->type(find_day).sees("Record not found."));
+}
+
+TEST_F(Timesheet, SearchesAndStepsByWholeDays) {
+    store({{1, "B", "001"},
+           {2, "B", "002", "240301"},
+           {3, "B", "002", "240301"},
+           {4},
+           {5},
+           {6, "B", "RJP"},
+           {.serial = 7, .employee = "ZZZ", .type = "3"},
+           {8, "B", "   "}});
+    const auto op = start("2");
+    const auto shows = [&op](const std::string& keys, const std::string& first_line) {
+        return op->type(keys).sees(10, text, first_line);
+    };
+    EXPECT_TRUE(shows("<F4>2<F9>", "Line 2"));
+    EXPECT_TRUE(shows("<F5>", "Line 4"));
+    EXPECT_TRUE(op->type("<F5>").sees("There is no next record."));
+    EXPECT_TRUE(shows("\n<F7>", "Line 6"));
+    edit({6}, [](const JobMasterRecord& record) { record.time.description.set("Edited"); });
+    EXPECT_TRUE(shows("<F7>\n", "Edited"));  // only a purchase lies beyond
+    EXPECT_TRUE(shows("<F8><F8>", "Line 2"));
+    EXPECT_TRUE(shows("<F8><F8>\n<F7>", "Line 2"));
+    EXPECT_TRUE(op->type("<PgUp>").sees(12, 79, "2"));
+    EXPECT_TRUE(shows("<PgDn>", "Line 2"));
+
+    EXPECT_TRUE(shows("<Esc><F4>R<F9>", "Edited"));
+    EXPECT_TRUE(shows("<Esc><F4>\n\n14<F9><F5>", "Line 4"));
+    EXPECT_TRUE(shows("<F3>Y", "Edited"));
+    EXPECT_TRUE(op->sees(6, 66, "       1.00"));
+    EXPECT_TRUE(op->sees(in_record_mode));
+}
+
+TEST_F(Timesheet, TwoStationsCannotWorkOnOneEmployeeAtOnce) {
+    store({{1}});
+    auto first = start("1");
+    const auto second = start("1", "002");
+    first->type(add_day);
+    EXPECT_TRUE(second->type("<F1>2\n").sees(20, locked));
+    EXPECT_TRUE(second->type("<Esc>").is_at(4, 16));
+    EXPECT_TRUE(second->type("1\n").is_at(5, 16));
+    EXPECT_TRUE(second->type("<Esc>" + find_day + "<F2>").sees(20, locked));
+
+    first->type("<Esc>");
+    EXPECT_TRUE(second->type("<Esc><F2>").is_at(5, 16));
+    EXPECT_TRUE(first->type("<F1>2\n").sees(20, locked));
+    second->type("<F9>");
+    EXPECT_TRUE(first->type("<Esc>\n").is_at(5, 16));
+    first.reset();  // hangs up
+    EXPECT_TRUE(second->type("<F2>").is_at(5, 16));
+}
+
+TEST_F(Timesheet, ASiteWithoutAControlRecordIsAnError) {
+    site.remove("JCCONTRL", "");
+    const auto op = start("1");
+    EXPECT_TRUE(op->sees("Error 99"));
+    op->leave("\n");
+    EXPECT_EQ(op->chained_to(), "MENU");
+}
+
+TEST_F(Timesheet, NoKeysAndNoStoredBytesUpsetItOrABilledLine) {
+    const std::string moves[] = {
+        "\n",   "\n",   "<Up>",  "<Up>",   "<Down>", "<PgUp>",   "<PgDn>", "<F9>",       "<F9>",       "<F10>",
+        "<F2>", "<F2>", "<F3>Y", "<F5>",   "<F6>",   "<F7>",     "<F8>",   "<F4>",       " ",          "D",
+        "C",    "1",    "?",     "<Left>", find_day, "<F4><F9>", add_day,  line("More"), line("More"), "<Esc>\n"};
+    std::mt19937 random(5);
+    std::vector<std::string> billed;
+    for (int serial = 1; serial <= 60; ++serial) {
+        std::string image = StoredLine{.serial = serial, .date = "24031" + std::to_string(serial % 5)}.image();
+        for (int damage = serial % 5 == 1 ? 40 : 0; damage > 0; --damage) {
+            image[random() % image.size()] = static_cast<char>(random());
+        }
+        if (serial % 7 == 0) billed.push_back(image.replace(28, 1, "D"));
+        site.add("JCMASTER", image);
+    }
+    for (int run = 0; run < 20; ++run) {
+        site.settings.day_first = run % 2 == 1;
+        const auto op = start(std::to_string(1 + run % 3));
+        for (int move = 0; move < 300; ++move) {
+            for (const Key key : parse_keys(moves[random() % std::size(moves)])) {
+                if (key != keys::esc || !op->sees(at_command_line)) op->type(std::vector{key});
+            }
+            ASSERT_FALSE(op->has_ended() || op->sees("Operation")) << op->screen_text();
+        }
+    }
+    const std::vector<std::string> stored = charges();
+    for (const std::string& image : billed) EXPECT_THAT(stored, Contains(image));
+}
+
+}  // namespace
+}  // namespace jc::test
