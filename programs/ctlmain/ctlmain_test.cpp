@@ -1,0 +1,294 @@
+#include "programs/ctlmain/ctlmain.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <thread>
+
+#include "datafiles/setup_records.h"
+#include "runtime/plain_file.h"
+#include "tests/support/operator.h"
+
+namespace jc::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+// Keys from the first field.
+const std::string to_title(13, '\n');
+const std::string to_period(21, '\n');
+const std::string to_letterhead = "<PgDn><PgDn>";
+
+constexpr std::string_view period_warning = "***Warning! Call VANTO Support Staff to change billing date. Press <Esc>.";
+
+class CtlMain : public testing::Test {
+protected:
+    Record<ProductionControlRecord> stored() const { return site.find<ProductionControlRecord>("JCCONTRL"); }
+    void elsewhere(const std::function<void(const ProductionControlRecord&)>& change) const {
+        site.edit<ProductionControlRecord>("JCCONTRL", "", change);
+    }
+    std::string letterhead() const { return read_whole_file(letterhead_path).value_or("no file"); }
+
+    TestSite site;
+    const std::string letterhead_path = site.data_path() + "LETTERHD.TXT";
+};
+
+TEST_F(CtlMain, SetsUpANewSiteToTheByte) {
+    site.remove("JCCONTRL", "");
+    Operator op(site, run_ctlmain);
+    op.type("<F9>");
+    EXPECT_TRUE(op.is_at(4, 49)) << "a blank record cannot be saved";
+    op.type(
+        "9\n10\n19\n12\n15\n20\n29\n30\n39\n8\nhrs\ndue\n$$####.##\ntitle\nmkp\nfmt\nc1\nc2\nc3\nc4\nc5\n4\n2025\n");
+    op.type("6\n1200\n2200\n6100\n6200\n4900\n1\n3\n4\n");
+    elsewhere([](const auto& record) { record.next_serial.set("    2"); });
+    op.type("\n\n\n\n\n");
+    EXPECT_TRUE(op.sees(25, 25, " Are you done with this record? Y"));
+    op.leave("\n");
+
+    EXPECT_THAT(site.records("JCCONTRL"),
+                ElementsAre("A009010019012015020029030039   008" + padded("hrs", 45) + padded("due", 50) +
+                            padded("$$####.##", 67) + padded("title", 25) + "042025        2FMT         " +
+                            "1200.002200.006100.00" + blanks(50) + padded("mkp", 46) + "06" + padded("c1", 20) +
+                            padded("c2", 20) + padded("c3", 20) + padded("c4", 20) + padded("c5", 20) +
+                            "6200.004900.00001003004      "));
+    EXPECT_EQ(letterhead(), "no file");
+    EXPECT_EQ(op.chained_to(), "MENU");
+}
+
+TEST_F(CtlMain, TheFirstCheckThatFailsSaysWhyAndWhere) {
+    // The categories in the order of the form: retainer, time, services, expenses, purchases, advance.
+    const struct {
+        std::string_view keys;
+        std::string_view message;
+        int row;
+    } cases[] = {
+        {"100 100 199 0 0 200 299 300 399 100", "Retainer overlaps with Time, Misc. Expense or Outside Purchase.", 4},
+        {"399 100 199 0 0 200 299 300 399 860", "Retainer overlaps", 4},
+        {"850 100 200 0 0 200 299 300 399 860", "Time cat. overlap with Expense or Outside Purchase categories.", 5},
+        {"850 310 320 0 0 200 299 300 399 860", "Time cat. overlap", 5},
+        {"850 100 199 99 150 200 299 300 399 860", "Finished service categories must be within the range for Time.", 6},
+        {"850 100 199 0 150 200 299 300 399 860", "Finished service categories", 6},
+        {"850 100 199 0 0 150 160 300 399 860", "Misc Exp. categories overlap with Time or Outside Purchase.", 7},
+        {"850 100 199 0 0 200 300 300 399 860", "Misc Exp. categories", 7},
+        {"850 100 199 0 0 200 299 150 160 860", "Outside Purchase categories overlap with Time or Misc Expense.", 8},
+        {"850 100 199 0 0 200 299 250 260 860", "Outside Purchase categories", 8},
+        {"850 100 199 0 0 200 299 300 399 850", "Advance Billing category overlaps with one or more other cat's.", 9},
+        {"850 100 199 0 0 200 299 300 399 299", "Advance Billing category", 9},
+        {"850 100 199 0 0 200 299 300 399 860 h d $####.##", "Must show $$####.## in disc. msg to show where", 13},
+    };
+    const auto before = site.records("JCCONTRL");
+    for (const auto& [keys, message, row] : cases) {
+        SCOPED_TRACE(keys);
+        std::string script(keys);
+        std::replace(script.begin(), script.end(), ' ', '\n');
+        Operator op(site, run_ctlmain);
+        op.type(script + "<F9>");
+        EXPECT_TRUE(op.sees(25, message));
+        EXPECT_EQ(op.beeps(), 1);
+        op.type("<Esc>");
+        EXPECT_TRUE(op.is_at(row, row == 13 ? 8 : 49));
+        EXPECT_TRUE(op.sees(4, 49, keys.substr(0, 3)));
+        op.leave("<Esc>");
+    }
+    EXPECT_EQ(site.records("JCCONTRL"), before);
+}
+
+TEST_F(CtlMain, ARangeCannotRunBackwardsNorServicesPastTime) {
+    Operator op(site, run_ctlmain);
+    EXPECT_TRUE(op.type("\n150\n120\n").is_at(5, 58));
+    EXPECT_TRUE(op.type("180\n181\n").is_at(6, 49));
+    EXPECT_TRUE(op.type("150\n181\n").is_at(6, 58));
+    op.leave("180<F9>");
+    EXPECT_EQ(stored().whole.at(5, 12).text(), "150180150180");
+}
+
+TEST_F(CtlMain, AccountsAndCategoriesMustBeOnFile) {
+    Operator op(site, run_ctlmain);
+    op.type("<PgDn>\n1201\n");
+    EXPECT_TRUE(op.sees(22, 4, "G/L Account 1201.00 = *** Not in file ***"));
+    EXPECT_TRUE(op.is_at(9, 65));
+    op.type("<F4>23\n");
+    EXPECT_TRUE(op.sees(22, 4, "G/L Account 2300.00 = Client advances"));
+    EXPECT_TRUE(op.sees(21, 4, "G/L Account 2200.00 = Client prepayments"));
+    op.type("\n \n");
+    EXPECT_EQ(op.row(22), blanks(80));
+    op.type("\n\n7\n");
+    EXPECT_TRUE(op.sees(22, 4, "Prof. Rep. Cat. 007 = *** Not in file ***"));
+    op.type("<F4>5\n<PgUp>");
+    EXPECT_TRUE(op.sees(22, 4, "Current billing month and year 03-2024"));
+    op.leave("<F9>");
+    EXPECT_EQ(stored().whole.at(249, 21).text(), "2300.002200.00       ");
+    EXPECT_EQ(stored().report_category_cancelled_expenses.text(), "500");
+}
+
+TEST_F(CtlMain, WithoutTheirModulesAnyAccountOrCategoryPasses) {
+    site.settings.gl_installed = false;
+    site.settings.prof_reporting_installed = false;
+    Operator op(site, run_ctlmain);
+    op.type("<PgDn>\n1\n\n\n\n\n7\n");
+    EXPECT_TRUE(op.sees(22, 4, "Prof. Rep. Cat. 007 = PROF. REPORTING NOT INSTALLED"));
+    op.leave("<F9>");
+    EXPECT_EQ(stored().gl_charges_billed.text(), "0001.00");
+}
+
+TEST_F(CtlMain, StopsWhereTheControlFileIsNotInUse) {
+    site.settings.job_cost_installed = false;
+    Operator op(site, run_ctlmain);
+    EXPECT_TRUE(op.sees("Error 52"));
+    op.leave("\n");
+    EXPECT_EQ(op.chained_to(), "MENU");
+
+    site.settings.control_file_optional = true;
+    EXPECT_TRUE(Operator(site, run_ctlmain).sees(4, 49, "850"));
+}
+
+TEST_F(CtlMain, OnlyYOrNAnswersTheQuestion) {
+    Operator op(site, run_ctlmain);
+    op.type(to_title + "BILL" + to_letterhead + "<PgDn>\n<Esc>x\n");
+    EXPECT_TRUE(op.is_at(25, 57));
+    op.type("n");
+    EXPECT_TRUE(op.is_at(4, 49));
+    EXPECT_TRUE(op.sees(14, 8, "BILL"));
+    EXPECT_EQ(trim(stored().invoice_title), "INVOICE");
+    op.leave(to_letterhead + "<PgDn>\ny");
+    EXPECT_EQ(trim(stored().invoice_title), "BILL");
+}
+
+TEST_F(CtlMain, AnOrdinaryStationCannotMoveTheBillingPeriod) {
+    Operator op(site, run_ctlmain);
+    for (const char* keys : {"4<F9>", "4<PgDn>", "\n2025\n"}) {
+        op.type(op.screen().cursor().row == 22 ? "<Up>" : to_period).type(keys).type("\nGO\n");
+        EXPECT_TRUE(op.sees(16, 2, period_warning));
+        op.type("<Esc>");
+        EXPECT_TRUE(op.sees(16, 2, blanks(75)));
+        EXPECT_TRUE(op.sees(22, 35, "03-2024"));
+        EXPECT_TRUE(op.is_at(22, 38));
+    }
+    op.leave("<F9>");
+    EXPECT_EQ(stored().current_period(), "2403");
+}
+
+TEST_F(CtlMain, TheSupportStationMovesItWithTheUnseenWordOfItsSite) {
+    site.settings.support_operator_code = "007";
+    site.settings.confirmation_word = "QZ";
+    site.save_settings();
+    EXPECT_TRUE(Operator(site, run_ctlmain, {.station = "742"}).type(to_period + "4\n\n<Esc>").is_at(22, 38));
+
+    Operator op(site, run_ctlmain, {.station = "007"});
+    op.type(to_period + "4\n\n<Esc>go\n");
+    EXPECT_TRUE(op.sees(22, 35, "03-2024"));
+    op.type("<Up>4<F9><Esc>qz");
+    EXPECT_TRUE(op.is_at(22, 43));
+    EXPECT_TRUE(op.sees(22, 35, "04-2024    "));
+    op.leave("\n");
+    EXPECT_EQ(stored().current_period(), "2404");
+
+    fs::remove(site.data_path() + "site.conf");
+    Operator(site, run_ctlmain, {.station = "742"}).leave(to_period + "5<F9><Esc>go\n");
+    EXPECT_EQ(stored().current_period(), "2405");
+}
+
+TEST_F(CtlMain, ASaveNeverSetsBackTheSerialsThatStationsAreTaking) {
+    int taken = 0;
+    std::jthread station([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            try {
+                elsewhere([](const auto& record) {
+                    record.next_serial.set_right(std::to_string(whole_value(record.next_serial) + 1));
+                    record.last_billing_day.set("15");
+                });
+                ++taken;
+            } catch (const std::runtime_error&) {  // the save came first
+            }
+        }
+    });
+    for (int save = 1; save <= 20; ++save) {
+        Operator(site, run_ctlmain).leave(to_title + "T" + std::to_string(save) + "<F9>");
+        EXPECT_EQ(trim(stored().invoice_title), "T" + std::to_string(save));
+    }
+    station.request_stop();
+    station.join();
+    EXPECT_EQ(whole_value(stored().next_serial), 101 + taken);
+    EXPECT_EQ(stored().last_billing_day.text(), "15");
+}
+
+TEST_F(CtlMain, AFieldChangedElsewhereIsShownAndEditedFromThere) {
+    Operator op(site, run_ctlmain);
+    op.type(to_title + "BILL" + to_letterhead + "Lantern");
+    elsewhere([](const auto& record) { record.billing_month.set("04"); });
+    op.type("<F9>");
+    EXPECT_TRUE(op.sees("Another station changed this record"));
+    EXPECT_EQ(letterhead(), "no file");
+    op.type("\n");
+    EXPECT_TRUE(op.sees(14, 8, "INVOICE"));
+    op.type(to_period + "3\n\n");
+    EXPECT_TRUE(op.sees(16, 2, period_warning));
+    op.leave("<Esc><F9>");
+    EXPECT_EQ(stored().current_period(), "2404");
+    EXPECT_EQ(letterhead(), "Lantern\r\n");
+}
+
+TEST_F(CtlMain, ARecordThatHasGoneIsReportedAndNothingIsWritten) {
+    Operator op(site, run_ctlmain);
+    site.remove("JCCONTRL", "");
+    op.type(to_letterhead + "Lantern<F9>");
+    EXPECT_FALSE(op.has_ended());
+    op.leave("\n");
+    EXPECT_THAT(site.records("JCCONTRL"), ElementsAre());
+    EXPECT_EQ(letterhead(), "no file");
+}
+
+TEST_F(CtlMain, TheLetterheadKeepsItsMarkerLinesAndIsWrittenOnlyWhenChanged) {
+    const std::string old =
+        "\x84last  \r\nOne\r\n\x81old\r\n\r\n" + std::string(80, 'x') + "\n\x81new\r\nFour\r\nFive\r\nSix";
+    replace_file(letterhead_path, old);
+    Operator(site, run_ctlmain).leave(to_letterhead + "One<F9>");
+    Operator(site, run_ctlmain).leave(to_letterhead + "Other\n<Esc>");
+    EXPECT_EQ(letterhead(), old);
+
+    fs::create_hard_link(letterhead_path, letterhead_path + ".in-use");
+    Operator op(site, run_ctlmain);
+    op.type(to_letterhead);
+    EXPECT_TRUE(op.sees(11, 5, "Five "));
+    op.leave(" Café\n\n\n \n <F9>");
+    EXPECT_EQ(letterhead(), " Caf\x82\r\n\r\n" + std::string(70, 'x') + "\r\n\x81new\r\n\x84last\r\n");
+    EXPECT_EQ(read_whole_file(letterhead_path + ".in-use"), old) << "the old file is never written into";
+
+    Operator(site, run_ctlmain).leave(to_letterhead + " \n\n <F9>");
+    EXPECT_EQ(letterhead(), "\x81new\r\n\x84last\r\n");
+}
+
+TEST_F(CtlMain, TheLetterheadIsReadOnlyOnANetworkAndGoesWhenCleared) {
+    const auto writable = [&] {
+        return (fs::status(letterhead_path).permissions() & fs::perms::owner_write) != fs::perms::none;
+    };
+    Operator(site, run_ctlmain).leave(to_letterhead + "Lantern<F9>");
+    EXPECT_FALSE(writable());
+    site.settings.multi_user = false;
+    Operator(site, run_ctlmain).leave(to_letterhead + "Quill<F9>");
+    EXPECT_TRUE(writable());
+    Operator(site, run_ctlmain).leave(to_letterhead + " <F9>");
+    EXPECT_EQ(letterhead(), "no file");
+}
+
+TEST_F(CtlMain, ALetterheadLineCannotPassForAMarkerLine) {
+    Operator op(site, run_ctlmain);
+    op.type(to_letterhead + "éditions Quill<F9>");
+    EXPECT_TRUE(op.sees(25, "A line cannot begin with ü, é, â or ä."));
+    op.leave("<Esc><Home><Ins> <F9>");
+    EXPECT_EQ(letterhead(), " \202ditions Quill\r\n");
+}
+
+TEST_F(CtlMain, ALetterheadThatCannotBeWrittenIsAnError) {
+    Operator op(site, run_ctlmain);
+    fs::create_directory(letterhead_path);
+    op.type(to_letterhead + "Lantern<F9>");
+    EXPECT_TRUE(op.sees("Error 71"));
+    op.leave("\n");
+}
+
+}  // namespace
+}  // namespace jc::test
