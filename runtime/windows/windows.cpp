@@ -114,8 +114,7 @@ void error_report(Console& console, const Error& error, const FileCallBlock& blo
     }
     console.flush_keyboard();
     console.beep();
-    // Bright white on red whatever the site's colours, which may be the very thing that could not be read.
-    text_window(console, {15, 4}, "Error " + std::to_string(static_cast<int>(error.number())), lines);
+    text_window(console, error_colors, "Error " + std::to_string(static_cast<int>(error.number())), lines);
 }
 
 }  // namespace jc

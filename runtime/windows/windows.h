@@ -38,6 +38,9 @@ enum class RecordMessage { changed_elsewhere = 1, changed_or_gone = 2, no_next_r
 
 void record_message(Console& console, RecordMessage message, Colors colors);
 
+// Bright white on red whatever the site's colours, which may be the very thing that could not be read.
+constexpr Colors error_colors{15, 4};
+
 // Reports `error` with the last call on a data file.
 void error_report(Console& console, const Error& error, const FileCallBlock& block, std::string_view station_id);
 
