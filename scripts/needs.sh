@@ -13,7 +13,6 @@ is_installed() {
         libncurses-dev) has_header curses.h ;;
         libgtest-dev) has_header gtest/gtest.h ;;
         libgmock-dev) has_header gmock/gmock.h ;;
-        libbenchmark-dev) has_header benchmark/benchmark.h ;;
         *) command -v "$1" ;;
     esac >/dev/null
 }

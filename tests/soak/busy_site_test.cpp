@@ -48,7 +48,7 @@ private:
         for (const Key key : parse_keys(script)) {
             if (testing::Test::HasFailure()) return;
             op.type(std::vector{key});
-            ASSERT_FALSE(op.sees("═ Error "));
+            ASSERT_FALSE(error_shown(op)) << op.screen_text();
         }
     }
 

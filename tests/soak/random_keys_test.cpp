@@ -101,7 +101,7 @@ TEST_P(RandomKeys, NeitherCrashNorHangNorChangeABilledCharge) {
             for (const Key key : random_keys(dice, job)) {
                 if (op->has_ended()) break;
                 op->type(std::vector{key});
-                ASSERT_FALSE(op->sees("═ Error 5 ")) << "a fault of the program's own, on site " << round;
+                ASSERT_NE(error_shown(*op), ErrorNumber::bad_call) << "on site " << round << op->screen_text();
                 ++typed;
             }
         }

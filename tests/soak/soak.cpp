@@ -18,6 +18,7 @@
 #include "programs/tsdaily/tsdaily.h"
 #include "programs/tsjob/tsjob.h"
 #include "runtime/keyed/database.h"
+#include "runtime/windows/windows.h"
 #include "site/sample_site.h"
 
 namespace jc::test {
@@ -56,6 +57,16 @@ std::string station_id_of(int station) {
 
 void add_sample_charges(const TestSite& site) {
     add_sample_records(site.data_path(), test_time);
+}
+
+std::optional<ErrorNumber> error_shown(const Operator& op) {
+    constexpr std::string_view title = "\xCD Error ";
+    for (int row = 1; row <= screen_rows; ++row) {
+        if (op.screen().save_screen_row(row)[screen_columns / 2].colors != error_colors) continue;
+        const std::string text = op.screen().row_text(row);
+        if (contains(text, title)) return ErrorNumber{whole_value(text.substr(text.find(title) + title.size()))};
+    }
+    return std::nullopt;
 }
 
 testing::AssertionResult every_file_is_sound(const TestSite& site) {

@@ -1,11 +1,12 @@
 // What the load tests share. They are seeded, and short unless JC_SOAK_SCALE multiplies their work (see soak.sh).
 #pragma once
 
+#include <optional>
 #include <random>
-#include <span>
 #include <string>
 #include <string_view>
 
+#include "runtime/error.h"
 #include "tests/support/main_jobs.h"
 #include "tests/support/operator.h"
 
@@ -35,6 +36,9 @@ std::string station_id_of(int station);
 
 // The sample site's rates and charges, billed ones among them.
 void add_sample_charges(const TestSite& site);
+
+// The number of the error window on the screen, if there is one. Quick enough to ask after every key.
+std::optional<ErrorNumber> error_shown(const Operator& op);
 
 // The storage engine's own check of every keyed file.
 testing::AssertionResult every_file_is_sound(const TestSite& site);
