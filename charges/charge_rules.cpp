@@ -19,6 +19,7 @@ HookStatus ChargeRules::charge_quote_setup_check() {
     if (files_.job.job_status != JobStatus::final_billing) return HookStatus::go_on;
 
     const KeptScreen kept(screen_);  // the warning lies over a line of some forms
+    screen_.beep();
     charge_show_message(screen_, style_.final_billing_row, 1,
                         "***Job has been set for final billing. Press a key and change.       ", Emphasis::blinking);
     screen_.beep();
@@ -30,7 +31,8 @@ HookStatus ChargeRules::charge_quote_setup_check() {
 HookStatus ChargeRules::speculative_quote_check() {
     const bool quote = record_.is_quote() || (changing() && file_.old_charge().is_quote());
     if (!quote || !lookups_.speculative_job) return HookStatus::go_on;
-    show_row_message(screen_, {"Can't have quotes on speculative jobs.  Press <Esc>."});
+    show_row_message(screen_, {.text = "Can't have quotes on speculative jobs.  Press <Esc>.",
+                               .highlighted = style_.highlights_speculative_quote});
     return HookStatus::refuse_quietly;
 }
 

@@ -21,6 +21,7 @@ struct ChargeRuleStyle {
     std::string_view statuses;             // of a charge that is not a quote
     std::string_view statuses_with_quote;  // the same when its category has a quote to apply it to
     int final_billing_row = 21;
+    bool highlights_speculative_quote = false;  // that refusal is in the message colours
     std::string_view balance_warning = "WARNNING: After billing the balance will be less then zero.  Press <ESC>.";
 };
 

@@ -19,7 +19,8 @@ bool check_job_status(const JobRecord& job, const JobStatusTexts& texts) {
 }
 
 void warn_of_final_billing(Display& screen, const FinalBillingWarning& warning, bool entering) {
-    screen.color_message();
+    screen.color_normal();
+    if (warning.highlighted) screen.color_message();
     screen.show_message_row(warning.row, std::string(warning.text) + (entering ? "Press any key" : ""));
     screen.color_normal();
     if (!entering) return;

@@ -28,6 +28,7 @@ bool check_job_status(const JobRecord& job, const JobStatusTexts& texts);
 struct FinalBillingWarning {
     int row = 0;  // 0: this program does not warn
     std::string_view text = "***Warning Job has been set for final billing. ";
+    bool highlighted = true;  // in the message colours; otherwise in the normal ones
 };
 
 // While a record is entered it waits for a key; the caller clears the row.

@@ -46,7 +46,7 @@ constexpr std::string_view key_change_closing[] = {"", "                 Press a
 
 void show_row_message(Display& screen, const RowMessage& message) {
     screen.clear_row(message.row);
-    screen.color_message();
+    if (message.highlighted) screen.color_message();
     if (message.centred) {
         screen.show_message_row(message.row, message.text);
     } else {

@@ -15,11 +15,12 @@ struct RowMessage {
     std::string_view text;
     int row = rule_message_row;
     bool beep = true;
-    bool flush = true;    // throw away the keys typed ahead
-    bool centred = true;  // otherwise from column 1
+    bool flush = true;        // throw away the keys typed ahead
+    bool centred = true;      // otherwise from column 1
+    bool highlighted = true;  // in the message colours; otherwise in the normal ones
 };
 
-// Shows the text in the message colours, waits for Enter or Esc, and blanks the row.
+// Shows the text, waits for Enter or Esc, and blanks the row.
 void show_row_message(Display& screen, const RowMessage& message);
 
 // A field's refusal on row 23 that keeps the keys typed ahead.

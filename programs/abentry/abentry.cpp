@@ -13,6 +13,13 @@ namespace {
 constexpr int name_column = 46;
 constexpr int amount_message_row = 22;
 
+constexpr RowMessage speculative_refusal{
+    .text = "Can't have Advance Billing on speculative jobs. Press ESC.",
+    .beep = false,
+    .centred = false,
+    .highlighted = false,
+};
+
 constexpr KeyLookupStyle key_style{
     .name_column = name_column,
     .blank_to_column = screen_columns,
@@ -116,7 +123,7 @@ private:
     HookStatus abentry_after_field(int field) {
         const bool acceptable = abentry_field_rules(field);
         if (!keys_.speculative_job) return accept_if(acceptable);
-        return refuse_with("Can't have Advance Billing on speculative jobs. Press ESC.");
+        return refuse_with(speculative_refusal);
     }
 
     bool abentry_field_rules(int field) {
@@ -142,8 +149,8 @@ private:
         return false;
     }
 
-    HookStatus refuse_with(std::string_view text) {
-        show_row_message(screen_, {.text = text, .beep = false, .centred = false});
+    HookStatus refuse_with(const RowMessage& message) {
+        show_row_message(screen_, message);
         return HookStatus::refuse;
     }
 
@@ -182,7 +189,9 @@ private:
 
     // Refuses a billed advance outside the override mode, and keeps any other for the audit log.
     HookStatus guard_billed(std::string_view refusal) {
-        if (advance_.billed_yet == "Y" && !override_mode_) return refuse_with(refusal);
+        if (advance_.billed_yet == "Y" && !override_mode_) {
+            return refuse_with({.text = refusal, .beep = false, .centred = false});
+        }
         file_.charge_save_old_values();
         return HookStatus::go_on;
     }

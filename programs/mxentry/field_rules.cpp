@@ -87,7 +87,7 @@ HookStatus FieldRules::status_rule() {
 
     const HookStatus verdict = rules_.status_source_rule();
     if (lookups_.keys.speculative_job && record_.billing_status == ChargeStatus::open_order) {
-        show_row_message(screen_, {no_order_on_speculative_job});
+        show_row_message(screen_, {.text = no_order_on_speculative_job, .highlighted = false});
         return HookStatus::refuse_quietly;
     }
     return verdict == HookStatus::go_on ? accept_if(category_on_file) : verdict;

@@ -11,7 +11,7 @@ constexpr KeyLookupStyle key_style{
     .blank_to_column = lookup_column + 34,
     .client_name_width = 25,
     .job_texts = {"C", "***JOB CLOSED***", "***JOB NOT ACTIVE ***", true},
-    .final_billing = {rule_message_row},
+    .final_billing = {.row = rule_message_row, .highlighted = false},
 };
 
 constexpr LetterName source_titles[] = {

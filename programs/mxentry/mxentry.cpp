@@ -7,6 +7,12 @@
 namespace jc::mxentry {
 namespace {
 
+constexpr RowMessage cannot_change{
+    .text = BilledCharges::cannot_change.text,
+    .row = BilledCharges::cannot_change.row,
+    .centred = false,
+    .highlighted = false,
+};
 constexpr SearchedFields searched_fields{status_field, reason_field, report_category_field, serial_field};
 
 class MxEntry : ShellUser {
@@ -85,7 +91,7 @@ private:
 
     HookStatus mxentry_before_change() {
         start_record();
-        return guard_billed(BilledCharges::cannot_change);
+        return guard_billed(cannot_change);
     }
 
     HookStatus guard_billed(const RowMessage& refusal) {

@@ -141,7 +141,9 @@ TEST_F(MxEntry, ProposesTheAgreedStatusOrApplyToQuote) {
 
     site.edit<JobRecord>("JOB", "01000001", [](const auto& job) { job.job_status.set(JobStatus::final_billing); });
     EXPECT_TRUE(op.type("100\n1\n").sees(23, "***Warning Job has been set for final billing. Press any key"));
+    EXPECT_EQ(op.screen().save_screen_row(23)[39].colors, site.settings.text);
     EXPECT_TRUE(op.type(" 210\nQ\n").sees(21, 1, "***Job has been set for final billing."));
+    EXPECT_EQ(op.beeps(), 2);
     EXPECT_TRUE(op.type(" M\n").sees(19, 26, "B"));
 }
 
@@ -203,7 +205,7 @@ TEST_F(MxEntry, ABilledExpenseIsRefusedAndTheFormStaysWhole) {
     store('M', 'D', "", "10.00");
     Operator op(site, run_mxentry);
     EXPECT_TRUE(op.type("<Alt-D><F4><F9>").sees(19, 36, "**Billed**"));
-    EXPECT_TRUE(op.type("<F2>").sees(22, "Billed records can't be changed.  Press <Esc>."));
+    EXPECT_TRUE(op.type("<F2>").sees(22, 1, "Billed records can't be changed.  Press <Esc>."));
     EXPECT_TRUE(op.type("<Esc><F3>Y").sees(22, "Billed records can't be deleted.  Press <Esc>."));
     EXPECT_TRUE(op.type("<Esc>").sees(22, 3, "Serial number              7"));
     EXPECT_EQ(site.actions(), "");

@@ -174,7 +174,7 @@ HookStatus FieldRules::status_rule() {
 // Nothing may be ordered for a job that is not yet won; otherwise the status keeps its `verdict`.
 HookStatus FieldRules::speculative_order_check(HookStatus verdict) {
     if (!lookups_.keys.speculative_job || record_.billing_status != ChargeStatus::open_order) return verdict;
-    show_row_message(screen_, {.text = no_order_on_speculative_job, .beep = false});
+    show_row_message(screen_, {.text = no_order_on_speculative_job, .beep = false, .highlighted = false});
     return HookStatus::refuse;
 }
 

@@ -10,7 +10,7 @@ constexpr KeyLookupStyle key_style{
     .name_column = lookup_column,
     .blank_to_column = lookup_column + 31,
     .job_texts = {"YC", "*** Job CLOSED ***", "*** Job INACTIVE ***"},
-    .final_billing = {22},
+    .final_billing = {.row = 22, .highlighted = false},
 };
 
 constexpr LetterName source_titles[] = {

@@ -12,6 +12,12 @@ namespace {
 
 constexpr int span_message_column = 44;
 
+constexpr RowMessage speculative_refusal{
+    .text = "Can't have Retainers on speculative jobs. Press ESC.",
+    .beep = false,
+    .highlighted = false,
+};
+
 constexpr KeyLookupStyle key_style{
     .name_column = 41,
     .blank_to_column = screen_columns,
@@ -95,7 +101,7 @@ private:
     HookStatus rtentry_after_field(int field) {
         const bool acceptable = rtentry_field_dispatch(field);
         if (!keys_.speculative_job) return accept_if(acceptable);
-        show_row_message(screen_, {.text = "Can't have Retainers on speculative jobs. Press ESC.", .beep = false});
+        show_row_message(screen_, speculative_refusal);
         return HookStatus::refuse;
     }
 

@@ -50,7 +50,7 @@ bool Lookups::look_up_job(const GridLine& line) {
 bool Lookups::tsdaily_job_status() {
     if (files_.job.job_status == JobStatus::final_billing) {
         clear_notes(screen_);
-        warn_of_final_billing(screen_, {note_row}, true);
+        warn_of_final_billing(screen_, {.row = note_row, .highlighted = false}, true);
     }
     return check_job_status(files_.job, job_status_texts);
 }

@@ -9,6 +9,7 @@ constexpr ChargeRuleStyle rule_style{
     .status_field = status_field,
     .statuses = "BHCN",
     .statuses_with_quote = "AHBCN",
+    .highlights_speculative_quote = true,
     .balance_warning = "WARNNING: After billing the balance will be less then zero.  Press <Esc>.",
 };
 
