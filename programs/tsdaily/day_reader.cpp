@@ -31,14 +31,20 @@ HookStatus DayReader::tsdaily_search_started() {
 
     record_.whole.blank();
     criteria_.store_in(record_.time);
-    // Only the employee ends a search early: a change can move the day shown away from the date asked for.
-    files_.block.search_key = std::to_string(by_employee_and_date) + criteria_.employee;
+    // The shell's limit knows no direction, so it would not let a search come back from wherever browsing has led.
+    files_.block.search_key.clear();
     return HookStatus::go_on;
 }
 
 bool DayReader::meets_criteria(const DayKey& day) const {
     return day.employee.starts_with(criteria_.employee) && day.year.starts_with(criteria_.year) &&
            day.month.starts_with(criteria_.month) && day.day.starts_with(criteria_.day);
+}
+
+// True when no day further on, in the direction of `step`, can be of the employee searched for.
+bool DayReader::is_past_the_employee(const DayKey& day, KeyedFileOp step) const {
+    const int order = day.employee.compare(0, criteria_.employee.size(), criteria_.employee);
+    return step == KeyedFileOp::get_next ? order > 0 : order < 0;
 }
 
 HookStatus DayReader::tsdaily_search_filter() {
@@ -55,18 +61,11 @@ FileStatus DayReader::go_to(const DayKey& day) {
 
 FileStatus DayReader::tsdaily_step_by_day(KeyedFileOp op) {
     const DayKey left(record_.time);
+    if (!shell_.search.browse_all && is_past_the_employee(left, op)) return FileStatus::not_found;
     do {
         if (files_.jcmaster_io(op, by_employee_and_date) != FileStatus::ok) return FileStatus::not_found;
     } while (DayKey(record_.time) == left);
     return op == KeyedFileOp::get_previous ? go_to(DayKey(record_.time)) : FileStatus::ok;
-}
-
-FileStatus DayReader::resume(KeyedFileOp op) {
-    // Browsing may have left the employee searched for, and the day it stands in must count all the same.
-    std::string search_key = std::exchange(files_.block.search_key, "");
-    const FileStatus status = files_.jcmaster_io(op, by_employee_and_date);
-    files_.block.search_key = std::move(search_key);
-    return status;
 }
 
 bool DayReader::read_again() {

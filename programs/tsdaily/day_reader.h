@@ -20,8 +20,6 @@ public:
 
     // get_next or get_previous, to the first record of the day after or before the one the file stands in.
     FileStatus tsdaily_step_by_day(KeyedFileOp op);
-    // get_current_or_next or get_current_or_previous.
-    FileStatus resume(KeyedFileOp op);
 
     // Shows `day_key` as it is stored now and stands on its first record; false when it has no lines.
     bool read_again();
@@ -30,6 +28,7 @@ public:
 
 private:
     bool meets_criteria(const DayKey& day) const;
+    bool is_past_the_employee(const DayKey& day, KeyedFileOp step) const;
     FileStatus go_to(const DayKey& day);
     std::vector<DayLine> tsdaily_read_employee_day(const DayKey& day, std::size_t at_most);
     std::string reading_text(const DayKey& day) const;

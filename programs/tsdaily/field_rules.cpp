@@ -11,7 +11,7 @@ namespace jc::tsdaily {
 
 HookStatus FieldRules::tsdaily_field_rules(int field) {
     if (field == year_field) date_rule();
-    if (field == last_stamp_field) pass_.tsdaily_end_of_page();
+    if (field == last_stamp_field) return pass_.tsdaily_end_of_page();
     // What cannot be typed, a billed line above all, is neither refused nor altered.
     if (!is_typed(form_[field].field_type)) return HookStatus::go_on;
     if (field == employee_field) return employee_rule();
@@ -59,6 +59,7 @@ HookStatus FieldRules::client_rule(const GridRow& row) {
     grid_.shape(row);
     if (!row.cells.is_empty()) return accept_if(lookups_.look_up_client(row.cells));
     row.cells.whole.blank();
+    row.line.status_proposed_for.clear();
     form_.paint_fields(row.field(Column::client), row.field(Column::amount));
     grid_.tsdaily_show_day_totals();
     clear_notes(screen_);
@@ -75,7 +76,10 @@ HookStatus FieldRules::job_rule(const GridRow& row) {
 }
 
 HookStatus FieldRules::category_rule(const GridRow& row) {
-    if (!lookups_.look_up_category(row.cells)) return HookStatus::refuse;
+    if (!lookups_.look_up_category(row.cells)) {
+        if (adding() && put_agreed_status(row)) row.line.status_proposed_for.clear();
+        return HookStatus::refuse;
+    }
     if (row.cells.report_category.is_blank()) {
         form_.put(row.field(Column::report_category), files_.billcat.report_category);
     }
@@ -108,11 +112,16 @@ void FieldRules::propose_status(const GridRow& row, bool quoted) {
     if (!quote_defaults_off) {
         if (const auto status = charge_status_from_job(files_, charged_to)) cells.billing_status.set(*status);
     }
-    if (files_.find_rate(
-            {RateRecordType::job_category_status, cells.client_code, cells.job_number, "", cells.billing_category})) {
-        cells.billing_status.set(files_.jcrates.default_status);
-    }
     form_.paint_field(row.field(Column::status));
+    put_agreed_status(row);
+}
+
+bool FieldRules::put_agreed_status(const GridRow& row) {
+    const GridLine& cells = row.cells;
+    const bool agreed = files_.find_rate(
+        {RateRecordType::job_category_status, cells.client_code, cells.job_number, "", cells.billing_category});
+    if (agreed) form_.put(row.field(Column::status), files_.jcrates.default_status);
+    return agreed;
 }
 
 HookStatus FieldRules::status_rule(const GridRow& row) {

@@ -29,6 +29,7 @@ private:
     HookStatus category_rule(const GridRow& row);
     bool offer_apply_to_quote(const GridRow& row);
     void propose_status(const GridRow& row, bool quoted);
+    bool put_agreed_status(const GridRow& row);
     HookStatus status_rule(const GridRow& row);
     HookStatus price(const GridRow& row);
 

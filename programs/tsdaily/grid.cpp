@@ -1,5 +1,6 @@
 #include "programs/tsdaily/grid.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "charges/quote_scans.h"
@@ -45,6 +46,11 @@ GridRow Grid::tsdaily_line_of_field(int field) {
 const std::vector<DayLine>& Grid::lines() {
     tsdaily_pack_grid_page();
     return lines_;
+}
+
+bool Grid::is_page_all_billed() const {
+    const auto top = lines_.begin() + std::ptrdiff_t{grid_page_ - 1} * grid_rows;
+    return std::all_of(top, top + grid_rows, [](const DayLine& line) { return line.is_billed(); });
 }
 
 void Grid::tsdaily_clear_grid() {

@@ -35,6 +35,7 @@ public:
     GridRow tsdaily_line_of_field(int field);
     // Every line as it now stands, the empty ones included.
     const std::vector<DayLine>& lines();
+    bool is_page_all_billed() const;
 
     // Blanks the form and goes back to page 1, without painting.
     void tsdaily_clear_grid();

@@ -93,13 +93,19 @@ void GridPass::page_up() {
     tsdaily_before_field();
 }
 
-void GridPass::tsdaily_end_of_page() {
-    if (grid_.page() == grid_.page_count()) return;
+HookStatus GridPass::tsdaily_end_of_page() {
+    if (grid_.page() == grid_.page_count()) return HookStatus::go_on;
     grid_.turn_to(grid_.page() + 1);
+    // With nothing to type on the page, the pass would run through it and, on the last, save the day. The refusal
+    // sends it back to the nearest field that can be typed, which is in the date.
+    const bool only_turning = pass_.page_pending || pass_.skipped_row != 0;
+    if (only_turning && grid_.is_page_all_billed()) return HookStatus::refuse_quietly;
+
     // PgDn and Down have got where they were going; only F9 carries on.
     pass_.page_pending = false;
     pass_.skipped_row = 0;
     pass_.field_no = first_grid_field - 1;
+    return HookStatus::go_on;
 }
 
 }  // namespace jc::tsdaily

@@ -1,7 +1,7 @@
 // Steers the shell's field pass, which knows one page of eight rows, through all the pages of a day.
 //
 // A page is left forwards only through its last field: PgDn, like F9, has the pass take the remaining fields as they
-// stand and check each. So every line has been through its rules when the pass ends, whatever way the operator went.
+// stand and check each. So whatever way the operator went, every line typed has been through its rules at the end.
 #pragma once
 
 #include "programs/tsdaily/grid.h"
@@ -16,7 +16,7 @@ public:
     // PgUp or PgDn, in a field or with a stored day shown.
     void tsdaily_turn_grid_page();
     // After the form's last field: goes on with the next page, if there is one.
-    void tsdaily_end_of_page();
+    HookStatus tsdaily_end_of_page();
     // After a description, which was entered over the rest of its row.
     void narrow_description(int field) { screen_.restore_screen_row(form_[field].row, row_under_description_); }
     // Takes "Paging..." and the serial number off the screen.

@@ -65,7 +65,28 @@ TEST_F(Timesheet, DownFromTheLastRowOpensTheNextPageAndAnEmptyDayIsNotSaved) {
     op->type("<F9>");
     EXPECT_TRUE(op->is_at(4, 16));
     EXPECT_TRUE(op->sees(4, 16, "002      Tomas Lindqvist"));
-    EXPECT_TRUE(op->sees(12, page_mark, "1"));
+    EXPECT_TRUE(op->sees(12, page_mark, "2"));
+}
+
+TEST_F(Timesheet, TurningOntoAPageOfBilledLinesShowsItAndSavesNothing) {
+    for (int serial = 1; serial <= 16; ++serial) store({{serial, serial <= 8 ? "B" : "D"}});
+    const auto op = start("2");
+    op->type(find_day + change_day);
+    for (const std::string& keys : {std::string("<PgDn>"), "<PgUp>\n" + times(8, "<Down>")}) {
+        EXPECT_EQ(op->type(keys).beeps(), 0);
+        EXPECT_TRUE(op->sees(10, text, "Line 9"));
+        EXPECT_TRUE(op->is_at(5, 22));
+        EXPECT_EQ(site.actions(), "");
+    }
+    op->type("<PgUp><F9>");
+    EXPECT_EQ(site.actions(), times(8, "FT"));
+}
+
+TEST_F(Timesheet, AChangeBeginsOnThePageShown) {
+    store_lines(9);
+    start("2")->type(find_day + "<PgDn>" + change_day + "\n\n\nNinth<F9>");
+    EXPECT_EQ(charge(8).time.description.text(), padded("Ninth", 50));
+    EXPECT_EQ(site.actions(), times(9, "FT"));
 }
 
 TEST_F(Timesheet, ADescriptionKeepsItsFiftyCharactersThroughHelpPagingAndF10) {
@@ -175,6 +196,11 @@ TEST_F(Timesheet, ProposesAStatusFromTheQuoteTheJobOrTheRates) {
         op->type("<Esc>");
     }
 
+    // A line that was emptied starts afresh.
+    op->type(add_day + "200\n3\n110\n<Up><Up><Up> \n<Up>200\n3\n110<Down>");
+    EXPECT_TRUE(op->sees(10, status, "N"));
+    op->type("<Esc>");
+
     // Passing over a line neither undoes the operator's choice nor gives an empty line a status.
     op->type(add_day + "200\n3\n110\n\n1\n\nB\n\n\n\n");
     EXPECT_TRUE(op->sees(11, status, " "));
@@ -195,6 +221,13 @@ TEST_F(Timesheet, CodeListsKeepToTheLinesClientAndToTimeCategories) {
     EXPECT_TRUE(op->sees("Account service"));
     EXPECT_FALSE(op->sees("Travel"));
     EXPECT_TRUE(op->type("\n").sees(11, client, "0200  0001  110"));
+}
+
+TEST_F(Timesheet, ShorthandCodesAreListedForTheTopDescriptionAndForEveryReason) {
+    const auto op = start("1");
+    EXPECT_TRUE(op->type(add_day + "100\n1\n110\n<F4>\n").sees(10, text, "/CM"));
+    EXPECT_TRUE(op->type("1\n\nB\n\n\n100\n1\n110\n<F4>").sees("The grid shows the first 25"));
+    EXPECT_TRUE(op->type("<Esc>\n1\n\nC\n<F4>\n").sees(11, status, "C CM 500"));
 }
 
 }  // namespace

@@ -183,7 +183,9 @@ TEST_F(Timesheet, SearchesAndStepsByWholeDays) {
     EXPECT_TRUE(op->type("<PgUp>").sees(12, 79, "2"));
     EXPECT_TRUE(shows("<PgDn>", "Line 2"));
 
-    EXPECT_TRUE(shows("<Esc><F4>R<F9>", "Edited"));
+    // The search finds its way back from two days beyond its employee, on either side.
+    EXPECT_TRUE(shows("<Esc><F4>1<F9><F7><F7><F6>", "Line 1"));
+    EXPECT_TRUE(shows("<Esc><F4>R<F9><F8><F8><F5>", "Edited"));
     EXPECT_TRUE(shows("<Esc><F4>\n\n14<F9><F5>", "Line 4"));
     EXPECT_TRUE(shows("<F3>Y", "Edited"));
     EXPECT_TRUE(op->sees(6, 66, "       1.00"));

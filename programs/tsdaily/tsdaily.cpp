@@ -121,8 +121,6 @@ private:
                 return FileStatus::not_found;
             case get_next:
             case get_previous: return reader_.tsdaily_step_by_day(op);
-            case get_current_or_next:
-            case get_current_or_previous: return reader_.resume(op);
             case get_direct:
                 if (deleting_) break;
                 // The shell comes back to the day shown: after a change, or from a step that found no other.
@@ -134,10 +132,7 @@ private:
 
     HookStatus tsdaily_before_insert() {
         pass_.end_pass();
-        if (!writer_.tsdaily_any_line()) {
-            grid_.turn_to(1);
-            return HookStatus::refuse;
-        }
+        if (!writer_.tsdaily_any_line()) return HookStatus::refuse;
         const WorkMessage busy(screen_, writing_row, "Adding...");
         writer_.write_day();
         return HookStatus::go_on;
@@ -156,10 +151,7 @@ private:
 
     HookStatus tsdaily_before_change() {
         form_[employee_field].field_type = FieldType::display;
-        const HookStatus verdict = lock_.tsdaily_lock_employee_day(reader_.day_key.employee);
-        // The operator may have paged on while looking, and the pass must cover every line.
-        if (verdict == HookStatus::go_on) grid_.turn_to(1);
-        return verdict;
+        return lock_.tsdaily_lock_employee_day(reader_.day_key.employee);
     }
 
     HookStatus tsdaily_before_update() {
