@@ -103,6 +103,15 @@ TEST_F(AppMain, ASecondApprovalIsRefusedButItsJobFieldsAreSaved) {
     EXPECT_TRUE(op.sees(25, "Record already exists."));
     EXPECT_THAT(approvals(), ElementsAre("01000002002240301    "));
     EXPECT_EQ(job().job_status.text(), "S");
+
+    // The station's own first rewrite must not pass for someone else's change at the second attempt.
+    site.remove("JCOKJOBS", "");
+    op.type("\n\n\n\n\n\n\np\n");
+    EXPECT_TRUE(op.sees(14, 34, "S"));
+    edit_job([](const JobRecord& stored) { stored.quote_activity.set("Y"); });
+    op.type("<F9>");
+    EXPECT_THAT(approvals(), ElementsAre("01000002001240314    "));
+    EXPECT_EQ(job().invoice_status_message.text() + job().job_status.text() + job().quote_activity.text(), "PSY");
 }
 
 TEST_F(AppMain, AChangeSignsAnewAndADeleteLeavesTheJob) {

@@ -282,12 +282,16 @@ TEST_F(CtlMain, ALetterheadLineCannotPassForAMarkerLine) {
     EXPECT_EQ(letterhead(), " \202ditions Quill\r\n");
 }
 
-TEST_F(CtlMain, ALetterheadThatCannotBeWrittenIsAnError) {
-    Operator op(site, run_ctlmain);
-    fs::create_directory(letterhead_path);
-    op.type(to_letterhead + "Lantern<F9>");
-    EXPECT_TRUE(op.sees("Error 71"));
-    op.leave("\n");
+TEST_F(CtlMain, ALetterheadThatCannotBeWrittenOrDeletedIsAnError) {
+    const std::string typed_and_cleared = to_letterhead + "Lantern\n<Up> <F9>";
+    for (const std::string& keys : {to_letterhead + "Lantern<F9>", typed_and_cleared}) {
+        Operator op(site, run_ctlmain);
+        fs::create_directory(letterhead_path);
+        EXPECT_TRUE(op.type(keys).sees("Error 71"));
+        op.leave("\n");
+        fs::remove(letterhead_path);
+    }
+    Operator(site, run_ctlmain).leave(typed_and_cleared);  // no file to delete is no failure
 }
 
 }  // namespace

@@ -58,7 +58,10 @@ void Letterhead::write_letterhead() {
     set_file_attributes(file_name(), FileAttributes::normal);
     const std::string content = file_content();
     if (content.empty()) {
-        delete_file(file_name());
+        // Were it to stay unnoticed, every invoice would go on printing the lines that the operator has cleared.
+        if (!delete_file(file_name()) && file_check(file_name()) != FileCheck::file_not_found) {
+            throw Error(ErrorNumber::disk_failed, "The file " + file_name() + " could not be deleted.");
+        }
         return;
     }
     open_letterhead("Writing");

@@ -21,7 +21,7 @@ public:
 
     // A file that is missing, or closed to this user, is an empty letterhead.
     void read_letterhead();
-    // Replaces the file in one step, or deletes it when nothing is left to keep.
+    // Replaces the file in one step, or deletes it when nothing is left to keep. Either failing is an error.
     void write_letterhead();
     void close_letterhead();
 

@@ -82,8 +82,16 @@ private:
 
     bool keeps_employee_rates() const { return rate_mode_ == RateMode::employee_rates; }
 
-    // Along the key that includes the job, on which a client's rates for all jobs come before those for single ones.
     FileStatus ratemain_main_file_op(KeyedFileOp op) {
+        if (op != KeyedFileOp::insert && op != KeyedFileOp::update) return on_main_key(op);
+        // Another station may have stored the same rate since the duplicate check, so writers take turns and look
+        // again.
+        const FileLock turn(files_.locks, files_.jcrates_io.file_name(), LockKind::write);
+        return has_twin() ? FileStatus::duplicate_key : on_main_key(op);
+    }
+
+    // The key that includes the job, on which a client's rates for all jobs come before those for single ones.
+    FileStatus on_main_key(KeyedFileOp op) {
         using enum RateRecordType;
         return files_.jcrates_io(op, rate_key_number(keeps_employee_rates() ? job_employee : job_category));
     }

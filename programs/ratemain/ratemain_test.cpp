@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "datafiles/setup_records.h"
+#include "runtime/locks.h"
 #include "tests/support/operator.h"
 
 namespace jc::test {
@@ -90,6 +93,23 @@ TEST_F(RateMain, TheFiveTypesStandSideBySideAndEachOnlyOnce) {
         op.leave("<Esc><Esc>");
         EXPECT_EQ(rates(), expected);
     }
+}
+
+TEST_F(RateMain, TwoStationsSavingTheSameRateAtOnceStoreItOnce) {
+    const auto& [mode, keys, stored] = five_types[0];
+    Operator op(site, run_ratemain, mode);
+    const SharedCommon common{.data_path = site.data_path()};
+    Locks theirs(common);
+    theirs.lock_file("JCRATES", LockKind::write);
+    std::jthread slow_station([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        site.add("JCRATES", five_types[0].stored);
+        theirs.unlock_file("JCRATES");
+    });
+    op.type("<F1>" + keys);
+    slow_station.join();
+    EXPECT_TRUE(op.sees(25, duplicate_text));
+    EXPECT_THAT(rates(), ElementsAre(stored));
 }
 
 TEST_F(RateMain, EachModeFindsOnlyItsOwnTypes) {

@@ -51,6 +51,7 @@ private:
     HookStatus taxmain_before_update() {
         if (const auto gap = table_.gap_above_changes()) {
             complain("Fill the rows from A down without a gap.  Press <Esc>.");
+            screen_.clear_row(note_row);
             shell_.pass.start_field = field_at(*gap, Column::description);
             return HookStatus::refuse;
         }
@@ -115,7 +116,6 @@ private:
         taxmain_show_message(text);
         screen_.flush_keyboard();
         screen_.wait_enter_or_esc();
-        screen_.clear_row(note_row);
     }
 
     TaxTable table_{shell_};

@@ -82,7 +82,7 @@ TEST_F(TaxMain, EachWrongSubjectLetterGetsItsMessage) {
     EXPECT_EQ(trim(op.row(23)), "You can not use C in this row. Press Esc");
     op.type("<Esc>");
     EXPECT_EQ(op.beeps(), 0);
-    EXPECT_EQ(trim(op.row(23)), "");
+    EXPECT_TRUE(op.sees(23, "You can not use C")) << "it stays while the letters are put right";
     EXPECT_TRUE(op.sees(7, 51, "SC"));
     EXPECT_TRUE(op.is_at(7, 51));
     EXPECT_TRUE(op.type("ar\n").is_at(8, 4));
