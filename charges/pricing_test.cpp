@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "charges/test_charges.h"
+#include "tests/support/charge_fixtures.h"
 
 namespace jc::test {
 namespace {

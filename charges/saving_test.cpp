@@ -5,7 +5,7 @@
 #include <set>
 #include <thread>
 
-#include "charges/test_charges.h"
+#include "tests/support/charge_fixtures.h"
 
 namespace jc::test {
 namespace {

@@ -29,8 +29,6 @@ public:
     // Performs `op` with the record in the buffer; error 252 for those that need a key or a saved place.
     FileStatus local_file_dispatch(KeyedFileOp op);
 
-    RecordPosition last_position() const { return last_position_; }
-
 private:
     FileStatus perform(KeyedFileOp op);
     void open();

@@ -98,7 +98,7 @@ TEST_F(LocalFiles, FirstAndLastSkipEmptySlotsAndTheStepsDoNot) {
     EXPECT_EQ(mine_.read(get_equal), "4bbbb");
     EXPECT_EQ(mine_.read(get_next), "5" + empty_);
     EXPECT_EQ(mine_.read(get_next), "end");
-    EXPECT_EQ(mine_.file.last_position(), 5);
+    EXPECT_EQ(mine_.block.record_position, 5);
 
     start_with(empty_ + empty_);
     EXPECT_EQ(mine_.read(get_first), "end");
@@ -131,10 +131,10 @@ TEST_F(LocalFiles, OperationsThatNeedAKeyAreNotProvided) {
     }
 }
 
-TEST_F(LocalFiles, ARecordCutOffByAFullDiskIsNoRecordAndTheNextTakesItsPlace) {
+TEST_F(LocalFiles, AFullDiskLeavesNoPieceOfARecord) {
     start_with("aaaa");
     EXPECT_TRUE(raises(ErrorNumber::disk_full, path_, [&] { with_disk_full_at(6, [&] { mine_(insert, "bbbb"); }); }));
-    EXPECT_EQ(mine_.read(get_last), "1aaaa");
+    EXPECT_EQ(stored(), "aaaa");
     mine_(insert, "cccc");
     EXPECT_EQ(stored(), "aaaacccc");
 }

@@ -25,7 +25,6 @@ enum class ErrorNumber {
     // Raised by the programs.
     record_missing = 90,
     control_record_unreadable = 91,
-    lost_place = 96,
     write_failed = 97,
     unexpected_state = 98,
     required_file = 99,

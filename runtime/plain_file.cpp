@@ -151,9 +151,14 @@ std::string PlainFile::read(std::int64_t offset, std::size_t count) const {
 }
 
 void PlainFile::write(std::int64_t offset, std::string_view bytes) const {
+    const std::int64_t size_before = size();
     while (!bytes.empty()) {
         const ssize_t written = pwrite(descriptor_, bytes.data(), bytes.size(), offset);
-        if (written < 0) throw file_error(path_, errno);
+        if (written < 0) {
+            const int cause = errno;
+            std::ignore = ftruncate(descriptor_, size_before);
+            throw file_error(path_, cause);
+        }
         bytes.remove_prefix(written);
         offset += written;
     }

@@ -55,7 +55,7 @@ public:
     int descriptor() const { return descriptor_; }
     std::int64_t size() const;
     std::string read(std::int64_t offset, std::size_t count) const;
-    // The bytes are on the disk when this returns.
+    // The bytes are on the disk when this returns. A write that fails leaves the file no longer than it was.
     void write(std::int64_t offset, std::string_view bytes) const;
 
     // Gives a temporary file its real name, unless that is taken. A temporary file that gets none is removed.

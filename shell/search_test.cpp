@@ -49,6 +49,17 @@ TEST_F(SearchTest, TheProgramCanHideRecordsAndShortenOneSearch) {
     EXPECT_TRUE(op.type("<Esc><F4>\n").is_at(5, 20));
 }
 
+TEST_F(SearchTest, AStepAfterAPauseSeesTheFileAsItIsNow) {
+    add_order("C2", "wanted");  // the search reads it in one batch with the next two
+    add_order("C3", "wanted");
+    add_order("C5", "wanted");
+    Operator op(site, orders());
+    EXPECT_TRUE(shows(op.type("<F4><PgDn>wanted<F9>"), "C2"));
+    site.remove("ORDERS", "C3");
+    add_order("C4", "wanted");
+    EXPECT_TRUE(shows(op.type("<F5>"), "C4"));
+}
+
 TEST_F(SearchTest, EscStopsALongSearchAndLeavesOtherKeysWaiting) {
     Operator op(site, orders());
     op.tick = std::chrono::milliseconds(10);

@@ -38,13 +38,21 @@ void create_site(const std::string& directory) {
         if (!file.made_by_programs && std::filesystem::exists(keyed_file_path(data_path, file.name))) throw has_site();
     }
 
-    for (const KnownFile& file : files) {
-        if (file.made_by_programs) continue;
-        if (!RecordStore::create(keyed_file_path(data_path, file.name), file.definition)) throw has_site();
+    std::vector<std::string> made;
+    try {
+        for (const KnownFile& file : files) {
+            if (file.made_by_programs) continue;
+            const std::string path = keyed_file_path(data_path, file.name);
+            if (!RecordStore::create(path, file.definition)) throw has_site();
+            made.push_back(path);
+        }
+        RecordStore dictionary(keyed_file_path(data_path, "VNIDX"));
+        for (const KnownFile& file : files) dictionary.insert(dictionary_entry_for(file));
+        replace_file(settings_path, SiteSettings().to_text());
+    } catch (const Error&) {
+        for (const std::string& path : made) delete_file(path);  // half a site would refuse the next attempt
+        throw;
     }
-    RecordStore dictionary(keyed_file_path(data_path, "VNIDX"));
-    for (const KnownFile& file : files) dictionary.insert(dictionary_entry_for(file));
-    replace_file(settings_path, SiteSettings().to_text());
 }
 
 std::int64_t load_records(const std::string& directory, const std::string& file, std::istream& lines,

@@ -66,6 +66,13 @@ TEST_F(SiteFiles, CreateRefusesADirectoryThatHasASiteOrWhatIsLeftOfOne) {
     EXPECT_EQ(dump(), padded("kept", 21) + "\n");
 }
 
+TEST_F(SiteFiles, ACreateThatFailsHalfwayCanBeTriedAgain) {
+    const std::string second = site_ + "2";
+    EXPECT_TRUE(
+        raises(ErrorNumber::disk_full, second, [&] { with_disk_full_at(22'000, [&] { create_site(second); }); }));
+    EXPECT_NO_THROW(create_site(second));
+}
+
 TEST_F(SiteFiles, DumpGivesBackTheBytesLoadedAtFullLengthInTheOrderAdded) {
     const std::string full(21, 'z');
     const std::string odd = "\x01\0\x82\r\xFF"s;

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "charges/test_charges.h"
 #include "programs/tsjob/tsjob.h"
 #include "runtime/plain_file.h"
+#include "tests/support/charge_fixtures.h"
 #include "tests/support/operator.h"
 
 namespace jc::test {

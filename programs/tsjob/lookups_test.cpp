@@ -1,5 +1,5 @@
-#include "charges/test_charges.h"
 #include "programs/tsjob/tsjob.h"
+#include "tests/support/charge_fixtures.h"
 #include "tests/support/operator.h"
 
 namespace jc::test {

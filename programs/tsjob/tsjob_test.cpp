@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "charges/test_charges.h"
+#include "tests/support/charge_fixtures.h"
 #include "tests/support/operator.h"
 
 namespace jc::test {
