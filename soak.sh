@@ -10,6 +10,7 @@ need "${BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev
 cmake --preset sanitize
 cmake --build build-sanitize --target soak_test
 keep_test_sites_in_memory
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=32}  # 32 stations at the default would take 14 GB
 export JC_SOAK_SCALE=${1:-100} JC_SOAK_SEED=${2:-1}
 ctest --test-dir build-sanitize --tests-regex '^soak\.' --parallel "$(nproc)" --output-on-failure --timeout 7200
 sed -n 's/^total: //p' build-sanitize/Testing/Temporary/LastTest.log | sort
