@@ -22,7 +22,7 @@ using Clock = std::chrono::steady_clock;
 class Typist {
 public:
     Typist(const TestSite& site, const MainJob& job, int station, const PtyOptions& options = {})
-        : program({JC_BIN "/MENU", site.data_path(), "--station", station_id_of(station), "--start",
+        : program({std::string(JC_BIN) + "/MENU", site.data_path(), "--station", station_id_of(station), "--start",
                    std::string(job.program)},
                   options),
           job_(job) {}
