@@ -40,7 +40,6 @@ void choose_locale() {
 void define_colors() {
     if (!has_colors()) return;
     start_color();
-    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
     for (int foreground = 0; foreground < 8; ++foreground) {
         for (int background = 0; background < 8; ++background) {
             const short pair = pair_of({foreground, background});
@@ -84,8 +83,9 @@ ScreenImage fitted(ScreenImage image) {
 
 CursesMirror::CursesMirror() {
     choose_locale();
-    terminal_ = newterm(nullptr, stdout, stdin);
-    if (terminal_ == nullptr) throw TerminalLost("The terminal's type is not known.  Set TERM, for example to xterm.");
+    if (newterm(nullptr, stdout, stdin) == nullptr) {
+        throw TerminalLost("The terminal's type is not known.  Set TERM, for example to xterm.");
+    }
     raw();
     noecho();
     nonl();
@@ -93,9 +93,9 @@ CursesMirror::CursesMirror() {
     define_colors();
 }
 
+// The curses screen itself is left to the end of the process, which is near: deleting it leaks its colour pairs.
 CursesMirror::~CursesMirror() {
     endwin();
-    delscreen(terminal_);
 }
 
 bool CursesMirror::too_small() const {

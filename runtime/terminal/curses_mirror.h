@@ -5,8 +5,6 @@
 
 #include "runtime/screen.h"
 
-struct screen;
-
 namespace jc {
 
 class CursesMirror {
@@ -27,7 +25,6 @@ public:
 private:
     void paint(const std::optional<ScreenImage>& painted);
 
-    ::screen* terminal_ = nullptr;
     Screen screen_;
     bool painted_ = false;
 };

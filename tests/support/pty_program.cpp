@@ -27,7 +27,9 @@ std::vector<char*> pointers_to(std::vector<std::string>& words) {
 }
 
 std::vector<std::string> environment_with(std::vector<std::string> given) {
-    for (const std::string standard : {"TERM=xterm", "LANG=C.UTF-8", "PATH=/usr/bin:/bin"}) {
+    // A sanitizer's report must not pass for a program's own failing exit.
+    for (const std::string standard : {"TERM=xterm", "LANG=C.UTF-8", "PATH=/usr/bin:/bin", "ASAN_OPTIONS=exitcode=99",
+                                       "UBSAN_OPTIONS=exitcode=99"}) {
         const auto same_name = [&](const std::string& entry) { return entry.starts_with(standard.substr(0, 5)); };
         if (std::none_of(given.begin(), given.end(), same_name)) given.push_back(standard);
     }
