@@ -127,8 +127,11 @@ HookStatus FieldRules::put_report_category(std::string_view code) {
 // Refuses when the amount or the cost would not fit its field, leaving the amount blank.
 HookStatus FieldRules::compute_time_amount() {
     const Field amount = record_.time.amount;
-    if (quote_source_mode_ || (last_amount_inputs_ == amount_inputs() && !amount.is_blank())) return HookStatus::go_on;
-    const bool fits = charge_cost_amount() && amount.set_right(fn_money_text(time_amount(files_, work())));
+    if (quote_source_mode_) return HookStatus::go_on;
+    const bool amount_stands = last_amount_inputs_ == amount_inputs() && !amount.is_blank();
+    // The cost follows today's rate even where the amount stands, so it is checked either way.
+    const bool fits =
+        charge_cost_amount() && (amount_stands || amount.set_right(fn_money_text(time_amount(files_, work()))));
     if (!fits) amount.blank();
     form_.paint_field(amount_field);
     last_amount_inputs_ = amount_inputs();

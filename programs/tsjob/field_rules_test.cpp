@@ -87,6 +87,15 @@ TEST_F(FieldRulesTest, AnAmountTooWideForItsFieldIsRefusedAndNeverCut) {
     EXPECT_EQ(last_charge().time.amount.text(), "90000.00");
 }
 
+TEST_F(FieldRulesTest, AChangeIsRefusedWhenTheCostHasOutgrownItsField) {
+    add_charge(site, {});
+    site.edit<JobMasterRecord>("JCMASTER", "", [](auto& charge) { charge.time.hours.set("999.99"); });
+    site.edit<EmployeeRecord>("EMPLOYEE", "002", [](auto& employee) { employee.cost_rate_1.set("999999"); });
+    Operator op(site, run_tsjob);
+    EXPECT_TRUE(op.type("<F4><F9><F2><F9>").is_at(12, 26));
+    EXPECT_EQ(site.actions(), "");
+}
+
 TEST_F(FieldRulesTest, ARefusalShowsItsTextKeepsWhatWasTypedAndWritesNothing) {
     struct Case {
         std::string keys;
