@@ -77,11 +77,21 @@ bool fn_is_blank(std::string_view text) {
 std::string fn_number_text(double x) {
     if (x == 0 || !std::isfinite(x)) return "0";
     std::array<char, 32> buffer{};
-    std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::abs(x), std::chars_format::scientific, 15);
-    const std::string scientific = buffer.data();  // d.ddddddddddddddde+xx
-    const int whole_digits = std::stoi(scientific.substr(18)) + 1;
+    // The shortest digits that read back as x, so that 9.38 is written 9.38 and not 9.380000000000001; a number
+    // that needs more than 16 of them is rounded to 16.
+    std::string scientific(buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::abs(x),
+                                                        std::chars_format::scientific)
+                                              .ptr);  // d.ddde+xx
+    if (scientific.find('e') > 17) {
+        scientific.assign(buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::abs(x),
+                                                       std::chars_format::scientific, 15)
+                                             .ptr);
+    }
+    const std::size_t exponent = scientific.find('e');
+    const int whole_digits = std::stoi(scientific.substr(exponent + 1)) + 1;
 
-    std::string digits = scientific.substr(0, 1) + scientific.substr(2, 15);
+    std::string digits = scientific.substr(0, exponent);
+    std::erase(digits, '.');
     digits.erase(digits.find_last_not_of('0') + 1);
     if (whole_digits <= 0) {
         digits = "." + std::string(-whole_digits, '0') + digits;

@@ -39,7 +39,8 @@ int whole_value(std::string_view text);
 // True for an empty text too.
 bool fn_is_blank(std::string_view text);
 
-// At most 16 significant digits, no zeros after the last of them or before the point: 12, -12, 12.5, .5
+// The shortest digits that read back as x, at most 16 of them, with no zeros after the last of them or before the
+// point: 12, -12, 12.5, .5, 9.38
 std::string fn_number_text(double x);
 
 // An optional minus, the whole part, a point and two digits. Stored amounts and the billing side rely on exactly

@@ -42,8 +42,21 @@ TEST(Text, AStoredAmountSurvivesBeingReadAndStoredAgain) {
 
 TEST(Text, NumberText) {
     const std::pair<double, const char*> cases[] = {
-        {12, "12"},     {-12, "-12"},  {0, "0"},      {-0.0, "0"},       {1200, "1200"},
-        {12.5, "12.5"}, {0.05, ".05"}, {-0.5, "-.5"}, {0.1 + 0.2, ".3"}, {2.0 / 3, ".6666666666666666"},
+        {12, "12"},
+        {-12, "-12"},
+        {0, "0"},
+        {-0.0, "0"},
+        {1200, "1200"},
+        {12.5, "12.5"},
+        {0.05, ".05"},
+        {-0.5, "-.5"},
+        {0.1 + 0.2, ".3"},
+        {2.0 / 3, ".6666666666666666"},
+        // A cost to the cent, and a sum, read as they were typed.
+        {938 / 100.0, "9.38"},
+        {6660 / 100.0, "66.6"},
+        {4.1 * 2, "8.2"},
+        {1e17 / 3, "33333333333333330"},
     };
     for (const auto& [number, text] : cases) EXPECT_EQ(fn_number_text(number), text);
 }
