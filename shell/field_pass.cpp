@@ -37,7 +37,8 @@ bool FieldPass::enter_fields(std::string_view prompt_line, int last_field) {
         }
         if (record_mode_ == RecordMode::search && complete_pending) break;
     }
-    for (FieldSpec& field : form_.fields()) field.previous_value = field.value.text();
+    // F10 offers what the last pass took, so a search that asks for a few fields leaves the others as they were.
+    for (int field = 1; field <= last_field; ++field) form_[field].previous_value = form_.field_value(field).text();
     return true;
 }
 

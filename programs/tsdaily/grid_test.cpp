@@ -179,6 +179,12 @@ TEST_F(Timesheet, AnotherEmployeeTypedOnALaterPageGivesEveryLineItsCost) {
     EXPECT_EQ(charge(0).time.cost_amount.text(), "    25.00");
 }
 
+TEST_F(Timesheet, F10OnTheTopRowRepeatsTheLastLineEnteredAlsoAfterASearch) {
+    const auto op = start("1");
+    op->type(add_day + line("First", ".75") + "<F9><Esc>" + find_day + "<Esc>" + add_day + times(3, "<F10>"));
+    EXPECT_TRUE(op->sees(10, client, "0100  0001  110"));
+}
+
 TEST_F(Timesheet, ProposesAStatusFromTheQuoteTheJobOrTheRates) {
     const auto quote = [this](const StoredLine& stored) {
         site.add("JCMASTER", stored.image().replace(17, 1, "Q").replace(29, 1, "2"));
