@@ -46,7 +46,7 @@ DayLine::DayLine(const JobMasterRecord& stored, RecordPosition position)
     const Record<GridLine> line;
     for (const Counterparts& pair : counterparts(line, stored)) pair.column.set(pair.stored);
     packed_line = line.whole.text();
-    starting_values = line.pricing_inputs();
+    starting_values = line.pricing_inputs() + stored.time.employee_code.text();
 }
 
 void DayLine::store_in(const JobMasterRecord& charge) const {

@@ -44,7 +44,7 @@ struct GridLine : Layout {
     const Field client_job_category = at(1, 11);
 
     bool is_empty() const { return client_code.is_blank(); }
-    // What the amount depends on.
+    // What the amount depends on, besides the employee.
     std::string pricing_inputs() const { return client_job_category.text() + hours.text() + rate_level.text(); }
 };
 

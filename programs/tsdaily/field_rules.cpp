@@ -22,7 +22,8 @@ HookStatus FieldRules::tsdaily_field_rules(int field) {
 HookStatus FieldRules::employee_rule() {
     if (!lookups_.look_up_employee()) return HookStatus::refuse;
     const std::string employee = grid_.day_named().employee;
-    // The lines of the pages already passed have someone else's cost, until the pass has been over them again.
+    // The lines of the pages already passed have someone else's cost and price, until the pass has been over them
+    // again.
     if (std::exchange(last_employee_, employee) != employee) grid_.turn_to(1);
     return lock_.tsdaily_lock_employee_day(employee);
 }

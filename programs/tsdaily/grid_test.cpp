@@ -173,10 +173,11 @@ TEST_F(Timesheet, ALineIsRepricedFromItsOwnJobAndCategoryAndTheCostFollowsTheLev
     EXPECT_EQ(charge(1).time.amount.text(), "   33.00");
 }
 
-TEST_F(Timesheet, AnotherEmployeeTypedOnALaterPageGivesEveryLineItsCost) {
+TEST_F(Timesheet, AnotherEmployeeTypedOnALaterPageGivesEveryLineItsCostAndPrice) {
     start("2")->type(add_day + line("First") + "<PgDn>" + times(4, "<Up>") + "1<F9>");
     EXPECT_EQ(charge(0).time.employee_code.text(), "001");
     EXPECT_EQ(charge(0).time.cost_amount.text(), "    25.00");
+    EXPECT_EQ(charge(0).time.amount.text(), "   60.00");
 }
 
 TEST_F(Timesheet, F10OnTheTopRowRepeatsTheLastLineEnteredAlsoAfterASearch) {

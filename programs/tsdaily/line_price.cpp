@@ -5,8 +5,14 @@
 namespace jc::tsdaily {
 namespace {
 
-bool tsdaily_line_changed(const GridRow& row) {
-    return row.cells.amount.is_blank() || row.cells.pricing_inputs() != row.line.starting_values;
+// The employee counts for a line that is still being added. That of a stored line is the day's, which a change
+// cannot alter.
+std::string priced_from(const GridLine& cells, std::string_view employee) {
+    return cells.pricing_inputs().append(employee);
+}
+
+bool tsdaily_line_changed(const GridRow& row, std::string_view employee) {
+    return row.cells.amount.is_blank() || priced_from(row.cells, employee) != row.line.starting_values;
 }
 
 bool tsdaily_compute_cost(const DataFiles& files, const TimeWork& work, DayLine& line) {
@@ -25,12 +31,12 @@ bool tsdaily_compute_charge(DataFiles& files, std::string_view employee, const G
         cells.amount.blank();
         return false;
     }
-    if (!tsdaily_line_changed(row)) return true;
+    if (!tsdaily_line_changed(row, employee)) return true;
 
     // The job and the category looked up last may be another line's.
     files.find_job(cells.client_code, cells.job_number);
     files.find_category(cells.billing_category);
-    row.line.starting_values = cells.pricing_inputs();
+    row.line.starting_values = priced_from(cells, employee);
     return cells.amount.set_right(fn_money_text(time_amount(files, work)));
 }
 
