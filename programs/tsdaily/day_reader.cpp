@@ -72,6 +72,15 @@ bool DayReader::read_again() {
     return show_stored_day(day_key) && go_to(day_key) == FileStatus::ok;
 }
 
+bool DayReader::has_billed_line() {
+    const KeptRecord in_hand(files_.jcmaster_io);
+    for (FileStatus status = go_to(day_key); status == FileStatus::ok && DayKey(record_.time) == day_key;
+         status = files_.jcmaster_io(KeyedFileOp::get_next, by_employee_and_date)) {
+        if (is_line(record_) && record_.is_billed()) return true;
+    }
+    return false;
+}
+
 // In key order. The file is left standing where it was.
 std::vector<DayLine> DayReader::tsdaily_read_employee_day(const DayKey& day, std::size_t at_most) {
     const KeptRecord in_hand(files_.jcmaster_io);

@@ -23,6 +23,8 @@ public:
 
     // Shows `day_key` as it is stored now and stands on its first record; false when it has no lines.
     bool read_again();
+    // Whether a line of `day_key` is billed as it is stored now, those that the grid has no room for included.
+    bool has_billed_line();
 
     DayKey day_key;  // the stored day that the grid shows
 

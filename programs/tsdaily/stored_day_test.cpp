@@ -81,13 +81,18 @@ TEST_F(Timesheet, EqualLinesAreEachRewrittenInPlaceAndKeepWhatOtherProgramsStore
 }
 
 TEST_F(Timesheet, ADayLargerThanTheGridIsShownInPartAndTheRestLeftAlone) {
-    store_lines(9);
+    store_lines(8);
+    store({{9, "D"}});
     const auto op = start("1");
     op->type(find_day);
     EXPECT_TRUE(op->sees(20, 1, "Warning !   More entries exist than this program can edit (8).  Press <Esc>."));
     op->type("<Esc>");
     EXPECT_TRUE(op->sees(6, 66, "       8.00"));
-    op->type("<F3>Y");
+    // A billed line keeps the day, though it is not shown.
+    EXPECT_TRUE(op->type("<F3>Y").sees("Billed records can't be deleted.  Press <Esc>."));
+    EXPECT_EQ(charges().size(), 9U);
+    edit({9}, [](const JobMasterRecord& record) { record.billing_status.set("B"); });
+    op->type("<Esc><F3>Y");
     EXPECT_THAT(charges(), ElementsAre(StoredLine{9}.image()));
 }
 

@@ -165,7 +165,7 @@ private:
     }
 
     HookStatus tsdaily_before_delete() {
-        if (writer_.has_billed_line()) {
+        if (writer_.has_billed_line() || reader_.has_billed_line()) {
             show_row_message(screen_, BilledCharges::cannot_delete);
             return HookStatus::refuse;
         }
