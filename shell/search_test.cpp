@@ -14,6 +14,7 @@ protected:
 };
 
 TEST_F(SearchTest, MatchesStayWithinTheKeyAskedForAndBrowsingDoesNot) {
+    add_order("AB");  // holds the B that is searched for, but does not begin with it
     Operator op(site, orders());
     EXPECT_TRUE(shows(op.type("<F4>b<F9>"), "B1"));
     EXPECT_TRUE(op.type("<F6>").sees("There is no previous record."));
@@ -21,7 +22,7 @@ TEST_F(SearchTest, MatchesStayWithinTheKeyAskedForAndBrowsingDoesNot) {
     EXPECT_TRUE(op.type("<F5><F5>").sees("There is no next record."));
     EXPECT_TRUE(shows(op.type(" "), "B2"));
     EXPECT_TRUE(shows(op.type("<F7>"), "C1"));
-    EXPECT_TRUE(shows(op.type("<F8><F8><F8>"), "A1"));
+    EXPECT_TRUE(shows(op.type("<F8><F8><F8>"), "AB"));
 }
 
 TEST_F(SearchTest, ACriterionMatchesAnywhereInItsFieldInEitherCase) {
