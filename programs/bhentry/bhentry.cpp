@@ -44,7 +44,7 @@ public:
             .main_file_op = [this](KeyedFileOp op) { return sole_.main_file_op(op); },
             .error_hook = [this] { sole_.error_hook(way_back_); },
             .help_context = [this](int field, HelpContext& context) { keys_.list_codes(field, context); },
-            .after_paint_field = [this](int field) { keys_.abentry_after_paint_field(field); },
+            .after_paint_field = [this](int field) { bhentry_after_paint_field(field); },
         };
     }
 
@@ -119,12 +119,19 @@ private:
     }
 
     HookStatus bhentry_search_filter() {
-        screen_.print_normal(adjustment_row, 3,
-                             "Adjustmented  Amount " + history_.adjustment_amount.text() + "   Hours  " +
-                                 history_.adjustment_hours.text());
         if (!file_.is_own_type() || record_.is_quote()) return HookStatus::refuse;
         bhentry_clear_lookup_texts();
         return HookStatus::go_on;
+    }
+
+    // The adjustments go with the history on the screen, whichever way it got there: a search, a step that came
+    // back to it, or a delete that moved on to it.
+    void bhentry_after_paint_field(int field) {
+        keys_.abentry_after_paint_field(field);
+        if (field != form_.field_count() || !searching()) return;
+        screen_.print_normal(adjustment_row, 3,
+                             "Adjustmented  Amount " + history_.adjustment_amount.text() + "   Hours  " +
+                                 history_.adjustment_hours.text());
     }
 
     HookStatus bhentry_before_change() {

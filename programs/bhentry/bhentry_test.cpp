@@ -144,6 +144,22 @@ TEST(BhEntry, FindsHistoriesAmongTheOtherTypesAndShowsTheirAdjustments) {
     }
 }
 
+TEST(BhEntry, TheAdjustmentLineIsThatOfTheRecordShown) {
+    TestSite site;
+    const auto adjusted = [](const std::string& key, const std::string& serial, const std::string& hours_amount) {
+        return history(key, serial).substr(0, 139) + hours_amount;
+    };
+    site.add("JCMASTER", adjusted("01000001110", "    1", "     1.50   -45.00"));
+    site.add("JCMASTER", adjusted("01000001120", "    2", "     0.25    33.33"));
+    site.add("JCMASTER", padded("010000013103    5V", 139) + "    12.50350.00240");
+    Operator op(site, run_bhentry);
+    const std::string second = "Adjustmented  Amount     33.33   Hours       0.25";
+    EXPECT_TRUE(op.type("<F4><F9><F5>").sees(22, 3, second));
+    EXPECT_TRUE(op.type("<F5> ").sees(22, 3, second)) << "a purchase passed over past the last history";
+    EXPECT_TRUE(op.type("<F6>").sees(22, 3, "Adjustmented  Amount    -45.00   Hours       1.50"));
+    EXPECT_TRUE(op.type("<F3>Y").sees(22, 3, second)) << "the history shown after a delete";
+}
+
 TEST(BhEntry, CannotStartWithoutTheControlRecord) {
     TestSite site;
     site.remove("JCCONTRL", "");
