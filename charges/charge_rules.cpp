@@ -68,6 +68,12 @@ void ChargeRules::charge_default_report_category(int report_category_field) {
     }
 }
 
+void ChargeRules::restore_report_category(int report_category_field, std::string_view cancelled_category) {
+    if (form_.field_value(report_category_field) == cancelled_category) {
+        put_with_text(report_category_field, files_.billcat.report_category);
+    }
+}
+
 bool ChargeRules::default_status_from_rates() {
     const bool agreed = files_.find_rate(
         {RateRecordType::job_category_status, record_.client_code, record_.job_number, "", record_.billing_category});

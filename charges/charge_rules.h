@@ -45,6 +45,8 @@ public:
 
     // Gives a blank reporting category the billing category's own.
     void charge_default_report_category(int report_category_field);
+    // A charge taken out of cancellation goes back to the billing category's own reporting category.
+    void restore_report_category(int report_category_field, std::string_view cancelled_category);
 
     // In an add, the status agreed in JCRATES for the client, job and category; false when there is none.
     bool default_status_from_rates();

@@ -82,7 +82,10 @@ HookStatus FieldRules::status_rule() {
     lookups_.mxentry_after_paint_field(status_field);
     const bool cancelled = record_.billing_status == ChargeStatus::cancel;
     form_[reason_field].field_type = cancelled ? FieldType::text : FieldType::display;
-    if (!cancelled) rules_.put_with_text(reason_field, "");
+    if (!cancelled) {
+        rules_.put_with_text(reason_field, "");
+        rules_.restore_report_category(report_category_field, cancelled_expenses_category);
+    }
     const bool category_on_file = !cancelled || put_report_category(cancelled_expenses_category);
 
     const HookStatus verdict = rules_.status_source_rule();

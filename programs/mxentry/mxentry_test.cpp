@@ -118,14 +118,17 @@ TEST_F(MxEntry, ThePeriodFollowsTheDateOfANewExpenseOnly) {
     EXPECT_EQ(site.actions(), "FT");
 }
 
-TEST_F(MxEntry, CancellingOpensTheReasonAndAnyOtherStatusClearsIt) {
+TEST_F(MxEntry, CancellingOpensTheReasonAndAnyOtherStatusUndoesIt) {
     Operator op(site, run_mxentry);
     op.type(to_status("M") + "C\ndu\n");
     EXPECT_TRUE(op.sees(20, 26, "DU        duplicate entry"));
     EXPECT_TRUE(op.sees(21, 26, "510       Cancelled expenses"));
     EXPECT_TRUE(op.type("<Up>zz\n").sees(20, 26, padded("ZZ", 50)));
-    EXPECT_TRUE(op.type("<Up><Up>H\n").sees(20, 26, "  "));
+    EXPECT_TRUE(op.type("<Up><Up>B\n").sees(20, 26, "  "));
+    EXPECT_TRUE(op.sees(21, 26, "200       Expenses"));
     EXPECT_TRUE(op.is_at(21, 26));
+    op.type("<F9>");
+    EXPECT_EQ(newest().expense.report_category.text(), "200");
 }
 
 TEST_F(MxEntry, ProposesTheAgreedStatusOrApplyToQuote) {

@@ -107,7 +107,7 @@ HookStatus FieldRules::status_rule() {
     form_[reason_field].field_type = cancelled ? FieldType::text : FieldType::display;
     if (cancelled) return put_report_category(cancel_category_code);
     rules_.put_with_text(reason_field, "");
-    if (record_.time.report_category == cancel_category_code) put_report_category(files_.billcat.report_category);
+    rules_.restore_report_category(report_category_field, cancel_category_code);
     return HookStatus::go_on;
 }
 
