@@ -1,7 +1,5 @@
 #include "charges/shorthand.h"
 
-#include <algorithm>
-
 namespace jc {
 namespace {
 
@@ -112,9 +110,10 @@ void DescriptionWindow::open(int covered_field, const std::vector<std::string>& 
     screen_.color(expansion_colors);
     int row = frame.top + 1;
     for (const std::string& line : lines) {
-        // The hyphen of a split word takes the place of the border.
-        screen_.print_at(row++, frame.left + 1,
-                         " " + padded(line, std::clamp(line.size(), line_width, line_width + 1)));
+        // The hyphen of a split word takes the place of the border; nothing else may, not even the rest of a text
+        // too long for the window.
+        const bool hyphen = line.size() > line_width && line[line_width] == '-';
+        screen_.print_at(row++, frame.left + 1, " " + padded(line, hyphen ? line_width + 1 : line_width));
     }
     screen_.color_normal();
 }

@@ -178,6 +178,16 @@ TEST_F(MxEntry, TheDescriptionWindowStaysUntilTheAmountIsEntered) {
     EXPECT_TRUE(op.sees(19, 26, "B         Bill"));
 }
 
+TEST_F(MxEntry, OnlyTheHyphenOfASplitWordTakesTheDescriptionWindowsBorder) {
+    Operator op(site, run_mxentry);
+    const auto right_border = [&op](int row) { return op.screen().save_screen_row(row)[77].byte; };
+    op.type(to_description("M") + "/lu" + std::string(47, 'x') + "\n");
+    EXPECT_EQ(right_border(16), '-');
+    op.type("<Up>/pr/pr/pr/pr/pr/pr/pr/pr/pr/pr/pr/pr/pr/pr/pr/pr\n");
+    ASSERT_TRUE(op.sees(20, 28, "changesproofreading"));
+    EXPECT_EQ(right_border(20), right_border(15)) << "the sixth line takes all that does not fit";
+}
+
 TEST_F(MxEntry, NeedsNeitherTheVendorFileNorProfessionalReporting) {
     site.settings.vendor_file_installed = false;
     site.settings.prof_reporting_installed = false;
