@@ -119,6 +119,8 @@ void FieldRules::date_rule() {
 
 HookStatus FieldRules::vendor_lookup() {
     const Field code = purchase_.vendor_code;
+    // The short code is the vendor's, and a purchase without a vendor has none.
+    if (code.is_blank()) purchase_.vendor_short_code.blank();
     const bool keeps_description = code == accepted_vendor_ && !purchase_.description.is_blank();
     if (common_.vendor_file_installed != 0 && !code.is_blank() && !keeps_description) {
         if (!files_.find_vendor(code)) return HookStatus::refuse;

@@ -262,6 +262,8 @@ TEST_F(OpEntry, OnlyANewVendorOrABlankDescriptionBringsTheVendorsName) {
 
     op.type("<F2>" + std::string(11, '\n') + "nort\n<Up>inkw<F9>");
     EXPECT_EQ(last_stored().purchase.vendor_short_code.text(), "INK");
+    op.type("<F2>" + std::string(11, '\n') + " <F9>");
+    EXPECT_EQ(last_stored().purchase.vendor_code.text() + last_stored().purchase.vendor_short_code.text(), blanks(7));
 }
 
 TEST_F(OpEntry, WorksWithoutTheVendorFileAndProfessionalReporting) {
