@@ -170,7 +170,10 @@ HookStatus FieldRules::status_rule() {
     }
     form_.put(markup_category_field, "");
     form_.put(net_category_field, cancelled_purchases_category);
-    return accept_if(lookups_.opentry_after_paint_field(net_category_field));
+    if (!lookups_.opentry_after_paint_field(net_category_field)) return HookStatus::refuse;
+    // The blank markup category takes the net one's name off the message row.
+    lookups_.opentry_after_paint_field(markup_category_field);
+    return HookStatus::go_on;
 }
 
 // Nothing may be ordered for a job that is not yet won; otherwise the status keeps its `verdict`.

@@ -244,7 +244,8 @@ TEST_F(OpEntry, NotesDatesAndPeriodsOutOfTheOrdinary) {
 
 TEST_F(OpEntry, CancellingTakesAReasonAndLiftingItRestoresTheCategories) {
     Operator op(site, run_opentry);
-    EXPECT_TRUE(op.type(to_status("V") + "C\n\n\ndu\n").sees(23, 1, "duplicate entry"));
+    EXPECT_TRUE(op.type(to_status("V") + "C\n").sees(23, 1, blanks(79)));
+    EXPECT_TRUE(op.type("\n\ndu\n").sees(23, 1, "duplicate entry"));
     op.type("2\n4\n1\n24\n");
     EXPECT_EQ(last_stored().whole.at(115, 46).text(), "52024034300.00DU 2.00    15.00   4310.00240401");
     op.type("<Esc><F4><F9>" + change_to_net + "\n\nB\n\n\n \n");
