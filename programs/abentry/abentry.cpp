@@ -110,9 +110,13 @@ private:
     // Alt-F2 and Alt-F3 switch the mode, and go on as the plain change and delete keys.
     void take_override_key(std::optional<Key>& key) {
         if (key != keys::alt_f2 && key != keys::alt_f3) return;
-        override_mode_ = !override_mode_;
-        show_toggle_indicator(screen_, override_mode_);
+        switch_override_mode(!override_mode_);
         key = key == keys::alt_f2 ? keys::f2 : keys::f3;
+    }
+
+    void switch_override_mode(bool on) {
+        override_mode_ = on;
+        show_toggle_indicator(screen_, override_mode_);
     }
 
     void start_record() {
@@ -178,7 +182,7 @@ private:
     HookStatus abentry_search_filter() {
         if (!file_.is_own_type()) return HookStatus::refuse;
         abentry_clear_lookup_texts();
-        override_mode_ = false;
+        switch_override_mode(false);
         return HookStatus::go_on;
     }
 
@@ -198,7 +202,8 @@ private:
 
     HookStatus abentry_before_update() {
         complete_record();
-        override_mode_ = false;
+        shorthand_.clear_description_preview();
+        switch_override_mode(false);
         return HookStatus::go_on;
     }
 

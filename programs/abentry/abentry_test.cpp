@@ -144,6 +144,15 @@ TEST(AbEntry, PreviewsADescriptionThatHasShorthand) {
     EXPECT_TRUE(op.type("<Up><F4>").sees("telephone conference"));
 }
 
+TEST(AbEntry, AChangedAdvanceLeavesNoPreviewBehind) {
+    TestSite site;
+    site.add("JCMASTER", advance("01000001", "    7", 'N'));
+    Operator op(site, run_abentry);
+    op.type("<F4><F9><F2>\n\nFor /pr /pr /pr /pr\n");
+    ASSERT_TRUE(op.sees(21, 20, "changes proofreading"));
+    EXPECT_FALSE(op.type("<F9>").sees("proofreading"));
+}
+
 TEST(AbEntry, ABilledAdvanceYieldsOnlyToTheOverrideKeys) {
     TestSite site;
     const std::string billed = advance("01000001", "    7", 'Y');
@@ -155,14 +164,16 @@ TEST(AbEntry, ABilledAdvanceYieldsOnlyToTheOverrideKeys) {
 
     EXPECT_TRUE(op.type("<Esc><Alt-F2>").sees(2, 1, "*"));
     op.type("\n\nCorrected<F9>");
+    EXPECT_TRUE(op.sees(2, 1, "═"));
     EXPECT_TRUE(op.type("<F2>").sees(23, 1, cannot_change)) << "saving ends the mode";
 
     op.type("<Esc><Alt-F3>n<Alt-F2>");
     EXPECT_TRUE(op.sees(23, 1, cannot_change)) << "a second override key ends it too";
     EXPECT_TRUE(op.sees(2, 1, "═"));
 
-    op.type("<Esc><Alt-F3>n<Esc><F4><F9><F2>");
-    EXPECT_TRUE(op.sees(23, 1, cannot_change)) << "and so does the next record shown";
+    op.type("<Esc><Alt-F3>n<Esc><F4><F9>");
+    EXPECT_TRUE(op.sees(2, 1, "═"));
+    EXPECT_TRUE(op.type("<F2>").sees(23, 1, cannot_change)) << "and so does the next record shown";
 
     const std::string corrected = site.records("JCMASTER").at(0);
     EXPECT_EQ(trim(Record<JobMasterRecord>(corrected).advance.description), "Corrected");
