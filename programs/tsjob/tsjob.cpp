@@ -110,6 +110,8 @@ private:
 
     HookStatus charge_before_update() {
         if (charge_key_change_warning() != HookStatus::go_on) return HookStatus::refuse;
+        // A charge that the operator has moved back where it was still belongs with what it was linked to.
+        if (key_change_warned_ && file_.client_job_or_category_changed()) clear_links(record_.time);
         rules_.complete_record();
         mark_changed_after_posting(record_);
         return HookStatus::go_on;
@@ -126,7 +128,6 @@ private:
         charge_show_message(screen_, rule_message_row, 2,
                             "**Press <F9> to continue or <Esc> to terminate and not change this record.",
                             Emphasis::blinking);
-        clear_links(record_.time);
         return HookStatus::refuse;
     }
 

@@ -140,8 +140,12 @@ TEST(TsJob, MovingAChargeWarnsOnceAndCutsItsLinks) {
     op.type("<Esc>");
     EXPECT_EQ(site.actions(), "");
 
-    op.type(change_first).type("\n\n130<F9>x<F9>");
+    op.type(change_first).type("\n\n130<F9>x\n\n110<F9>");
     EXPECT_EQ(site.actions(), "FT");
+    EXPECT_EQ(stored_charge(site).time.linked_job_number.text(), "0009") << "the move was taken back";
+
+    op.type(change_first).type("\n\n130<F9>x<F9>");
+    EXPECT_EQ(site.actions(), "FTFT");
     EXPECT_EQ(stored_charge(site).billing_category.text(), "130");
     EXPECT_TRUE(stored_charge(site).time.linked_job_number.is_blank());
     EXPECT_FALSE(op.sees("**Press <F9>"));
