@@ -163,10 +163,12 @@ TimeWork FieldRules::work() const {
             time.employee_code,  time.hours,         time.rate_level};
 }
 
-// The client is not one of them.
+// A new charge is priced for its client, whose agreed rates may differ. A stored one keeps its amount when only its
+// client is corrected.
 std::string FieldRules::amount_inputs() const {
     const TimeWork inputs = work();
-    return std::string(inputs.job)
+    return std::string(adding() ? inputs.client : std::string_view())
+        .append(inputs.job)
         .append(inputs.category)
         .append(inputs.employee)
         .append(inputs.hours)

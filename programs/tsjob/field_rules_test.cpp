@@ -67,6 +67,18 @@ TEST_F(FieldRulesTest, AnAmountStandsUntilAnInputChangesOrItIsBlanked) {
     EXPECT_EQ(amount_after(change_to_hours + "\n\n\n\n \n"), "   90.00");
 }
 
+TEST_F(FieldRulesTest, ANewChargeWhoseClientIsCorrectedIsPricedForTheNewClient) {
+    site.add("JCRATES", padded("1CITY    001", 21) + " 48.00");
+    Operator op(site, run_tsjob);
+    op.type(to_hours("city\n1\n110\n", "1")).type("1\n");
+    EXPECT_TRUE(op.sees(18, 26, "   48.00")) << "the council's agreed rate";
+    op.type("<Up><Up><Up><Up><Up><Up><Up><Up><Up><Up>");
+    ASSERT_TRUE(op.is_at(4, 26));
+    op.type("0100<F9>");
+    EXPECT_EQ(last_charge().client_code.text(), "0100");
+    EXPECT_EQ(last_charge().time.amount.text(), "   60.00");
+}
+
 TEST_F(FieldRulesTest, TheCostIsAlwaysThatOfTheEmployeeOnTheForm) {
     add_charge(site, {});
     Operator op(site, run_tsjob);
