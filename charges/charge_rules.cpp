@@ -42,7 +42,7 @@ bool ChargeRules::charge_apply_to_quote_scan() {
         return false;
     }
     const bool found = files_.job.job_status != JobStatus::final_billing &&
-                       has_quote(files_, {record_.client_job_category.text(), file_.own_record_type});
+                       has_quote(files_, {record_.client_job_category.text(), file_.own_record_type}, changing());
     form_.set_allowed_values(style_.status_field, found ? style_.statuses_with_quote : style_.statuses);
     if (!found || !adding()) return false;
     put_status(ChargeStatus::apply_to_quote);

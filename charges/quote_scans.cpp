@@ -47,8 +47,11 @@ Cents cents_of(std::string_view amount) {
     return std::llround(number_value(amount) * 100);
 }
 
-bool has_quote(DataFiles& files, const QuoteGroup& group) {
-    return scan_quotes(files, group, Reach::later_classes_too, [](const JobMasterRecord&) { return false; });
+bool has_quote(DataFiles& files, const QuoteGroup& group, bool besides_record_in_hand) {
+    const OpenFile* open = files.jcmaster_io.open_file();
+    const RecordPosition in_hand = besides_record_in_hand && open != nullptr ? open->current().position : 0;
+    return scan_quotes(files, group, Reach::later_classes_too,
+                       [&](const JobMasterRecord&) { return in_hand != 0 && files.block.record_position == in_hand; });
 }
 
 std::optional<ChargeStatus> charge_status_from_job(DataFiles& files, const std::string& client_job_category) {

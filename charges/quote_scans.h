@@ -20,7 +20,9 @@ struct QuoteGroup {
     RecordType type;
 };
 
-bool has_quote(DataFiles& files, const QuoteGroup& group);
+// Whether the group has a quote to apply a charge to. A record under change is no quote of its own: when
+// `besides_record_in_hand`, the record the program stands on does not count.
+bool has_quote(DataFiles& files, const QuoteGroup& group, bool besides_record_in_hand = false);
 
 // The status that a new time charge takes from the job in the JOB buffer: none once a quote has been billed in its
 // category, and none when the job's default is neither "B" nor "N".

@@ -150,6 +150,19 @@ TEST_F(MxEntry, ProposesTheAgreedStatusOrApplyToQuote) {
     EXPECT_TRUE(op.type(" M\n").sees(19, 26, "B"));
 }
 
+TEST_F(MxEntry, AQuoteTurnedIntoAnExpenseIsNoQuoteToApplyItselfTo) {
+    store('Q', 'B', "00001", "100.00");
+    site.edit<JobRecord>("JOB", "01000001", [](const auto& job) { job.quote_activity.set("Y"); });
+    const auto turned_to_apply_to_quote = [&] {
+        Operator op(site, run_mxentry);
+        op.type("<F4>\n\n\nq<F9><F2>\n\n\nM" + std::string(12, '\n') + "a<F9>");
+        return op.beeps() == 0 && site.actions().ends_with("FT");
+    };
+    EXPECT_FALSE(turned_to_apply_to_quote()) << "the category's only quote";
+    store('Q', 'H', "00002", "100.00");
+    EXPECT_TRUE(turned_to_apply_to_quote());
+}
+
 TEST_F(MxEntry, AQuoteBalanceCountsItsOwnOrderNumberInAddAndInChange) {
     constexpr std::string_view warning = "WARNNING: After billing the balance will be less then zero.  Press <ESC>.";
     store('Q', 'B', "00001", "1000.00");

@@ -186,6 +186,19 @@ TEST_F(OpEntry, OffersApplyToQuoteWhereTheCategoryHasOneAndTheJobGoesOn) {
     EXPECT_TRUE(op.sees(20, 5, "Discount percent"));
 }
 
+TEST_F(OpEntry, AQuoteTurnedIntoAnInvoiceIsNoQuoteToApplyItselfTo) {
+    store({"Q", "B", "00001"});
+    edit_job("01000001", [](const JobRecord& job) { job.quote_activity.set("Y"); });
+    const auto turned_to_apply_to_quote = [&] {
+        Operator op(site, run_opentry);
+        op.type("<F4>\n\n\nq<F9><F2>\n\n\nV" + std::string(12, '\n') + "a<F9>");
+        return op.beeps() == 0 && site.actions().ends_with("FT");
+    };
+    EXPECT_FALSE(turned_to_apply_to_quote()) << "the category's only quote";
+    store({"Q", "H", "00002"});
+    EXPECT_TRUE(turned_to_apply_to_quote());
+}
+
 TEST_F(OpEntry, EachRefusalShowsItsTextAndAsksAgain) {
     edit_job("01000002", [](const JobRecord& job) { job.job_status.set("Y"); });
     const struct {

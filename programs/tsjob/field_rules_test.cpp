@@ -191,6 +191,22 @@ TEST_F(FieldRulesTest, AChangeMayApplyAChargeToAQuoteButIsNeverMadeTo) {
     EXPECT_EQ(last_charge().billing_status.text(), "A");
 }
 
+TEST_F(FieldRulesTest, AQuoteTurnedIntoTimeIsNoQuoteToApplyItselfTo) {
+    add_charge(site, {"02000001110", "Q"});
+    const auto status_after_turning_it = [&](const std::string& status) {
+        Operator op(site, run_tsjob);
+        op.type("<F4>200\n1\n110\nq<F9><F2>\n\n\nt\n2\n\n\n\n\n1\n\n" + status + "<F9>");
+        if (op.beeps() != 0) return std::string("refused");
+        for (const std::string& stored : site.records("JCMASTER")) {
+            if (const Record<JobMasterRecord> charge(stored); !charge.is_quote()) return charge.billing_status.text();
+        }
+        return std::string("not written");
+    };
+    EXPECT_EQ(status_after_turning_it("a"), "refused") << "the category's only quote";
+    add_charge(site, {"02000001110", "Q", "H"});
+    EXPECT_EQ(status_after_turning_it("a"), "A");
+}
+
 TEST_F(FieldRulesTest, CancellingOpensTheReasonAndUncancellingUndoesIt) {
     Operator op(site, run_tsjob);
     op.type(to_status + "c\n");
