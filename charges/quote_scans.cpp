@@ -75,8 +75,12 @@ QuoteBalance charge_quote_balance(DataFiles& files, RecordType type, bool changi
     };
     const std::string po_number = files.jcmaster.purchase.po_number.text();
     const QuoteGroup group{files.jcmaster.client_job_category.text(), type};
+    const auto in_group = [&](const JobMasterRecord& record) {
+        return record.client_job_category == group.client_job_category &&
+               (type == RecordType::time_charge || record.purchase.po_number == po_number);
+    };
     scan_quotes(files, group, Reach::later_classes_too, [&](const JobMasterRecord& quote) {
-        if (type != RecordType::time_charge && quote.purchase.po_number != po_number) return true;
+        if (!in_group(quote)) return true;
         const bool billed =
             quote.billing_status == ChargeStatus::billed && quote.charge_class == ChargeClass::quote_billing;
         if (billed || quote.billing_status == ChargeStatus::bill) add(1, amounts_of(quote, type));
@@ -86,7 +90,9 @@ QuoteBalance charge_quote_balance(DataFiles& files, RecordType type, bool changi
     if (changing) {
         const KeptRecord in_hand(files.jcmaster_io);
         files.block.record_position = in_hand.position();
-        if (files.jcmaster_io(KeyedFileOp::get_direct) == FileStatus::ok) add(-1, amounts_of(files.jcmaster, type));
+        // Moved to another order number or job, it was never counted here.
+        const bool counted = files.jcmaster_io(KeyedFileOp::get_direct) == FileStatus::ok && in_group(files.jcmaster);
+        if (counted) add(-1, amounts_of(files.jcmaster, type));
     }
     return balance;
 }

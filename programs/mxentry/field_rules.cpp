@@ -45,6 +45,8 @@ HookStatus FieldRules::mxentry_field_dispatch(int field) {
         case amount_field:
             lookups_.mxentry_close_description_window();
             return rules_.charge_amount_check(record_.expense.amount);
+        // The order number comes after the amount, and a credit is judged by what its own order has left.
+        case po_field: return rules_.charge_amount_check(record_.expense.amount);
         case status_field: return status_rule();
         default: return HookStatus::go_on;
     }

@@ -181,6 +181,23 @@ TEST_F(MxEntry, AQuoteBalanceCountsItsOwnOrderNumberInAddAndInChange) {
     EXPECT_EQ(newest().expense.amount.text(), " -1149.00");
 }
 
+TEST_F(MxEntry, ACreditIsJudgedAgainWhenItsOrderNumberIsChanged) {
+    constexpr std::string_view warning = "WARNNING: After billing the balance will be less then zero.  Press <ESC>.";
+    store('Q', 'B', "00001", "10.00");
+    store('Q', 'B', "00002", "9000.00");
+    Operator op(site, run_mxentry);
+    EXPECT_TRUE(op.type(to_description("Q") + "\n0\n2<Up>-900\n1\n").sees(25, warning));
+    EXPECT_TRUE(op.type("<Esc>").is_at(15, 26));
+    op.type("2<F9>");
+    EXPECT_EQ(site.actions(), "A");
+
+    const std::string to_order_number = "<F2>" + std::string(12, '\n');
+    op.type("<Esc><F4>" + std::string(11, '\n') + "-900<F9>");
+    EXPECT_TRUE(op.type(to_order_number + "1\n").sees(25, warning)) << "it was never counted under the other order";
+    op.type("<Esc>2<F9>");
+    EXPECT_EQ(site.actions(), "AFT");
+}
+
 TEST_F(MxEntry, TheDescriptionWindowStaysUntilTheAmountIsEntered) {
     Operator op(site, run_mxentry);
     EXPECT_TRUE(op.type(to_description("M") + "For /lu\n").sees(15, 28, "For lunch with client"));
