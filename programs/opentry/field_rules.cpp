@@ -75,7 +75,6 @@ HookStatus FieldRules::category_rule() {
         form_.put(markup_category_field, is_cancelled() ? "" : category.markup_report_category.view());
         if (is_cancelled()) form_[markup_category_field].required = false;
     }
-    discount_date_rule();
     return HookStatus::go_on;
 }
 
