@@ -144,8 +144,10 @@ HookStatus FieldRules::markup_rule() {
 
 // False when the markup would not fit its field.
 bool FieldRules::renew_markup() {
-    if (purchase_.net_amount == remembered_net_ && !purchase_.markup_amount.is_blank()) return true;
-    remembered_net_ = purchase_.net_amount.text();
+    // A new purchase is marked up at the percent of the client, job and category it ends with.
+    const std::string inputs = purchase_.net_amount.text() + (adding() ? record_.client_job_category.text() : "");
+    if (inputs == remembered_net_ && !purchase_.markup_amount.is_blank()) return true;
+    remembered_net_ = inputs;
     const bool fits = compute_markup(files_);
     form_.paint_field(markup_field);
     return fits;

@@ -47,7 +47,8 @@ private:
     ChargeRules rules_;
     const JobMasterRecord& record_ = files_.jcmaster;
     const OutsidePurchaseRecord& purchase_ = record_.purchase;
-    // The net that the markup belongs to: while it stands, so does the markup, typed over or at an older percent.
+    // The net that the markup belongs to, in an add with its client, job and category: while they stand, so does the
+    // markup, typed over or at an older percent.
     std::string remembered_net_;
     // The vendor that the description and the short code belong to.
     std::string accepted_vendor_;

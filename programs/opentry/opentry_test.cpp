@@ -123,6 +123,21 @@ TEST_F(OpEntry, KeepsAMarkupUntilTheNetChangesOrItIsBlanked) {
     EXPECT_TRUE(op.type("<Up>200\n").sees(17, 27, "    30.00"));
 }
 
+TEST_F(OpEntry, ANewPurchaseIsMarkedUpForTheJobItEndsWithAndAStoredOneKeepsItsMarkup) {
+    site.add("JCRATES", "401000001   310 17.65");
+    Operator op(site, run_opentry);
+    EXPECT_TRUE(op.type(to_net("V") + "200\n").sees(17, 27, "    35.30"));
+    for (int field = 0; field < 13; ++field) op.type("<Up>");
+    ASSERT_TRUE(op.is_at(4, 27));
+    op.type("2<F9>");
+    EXPECT_EQ(last_stored().job_number.text(), "0002");
+    EXPECT_EQ(last_stored().purchase.markup_amount.text(), "    30.00");
+
+    op.type("<Esc><F4><F9><F2>\n1<F9>x<F9>");  // past the warning of a move
+    EXPECT_EQ(last_stored().job_number.text(), "0001");
+    EXPECT_EQ(last_stored().purchase.markup_amount.text(), "    30.00");
+}
+
 TEST_F(OpEntry, RefusesANetWhoseMarkupDoesNotFit) {
     edit_job("01000001", [](const JobRecord& job) { job.default_markup_percent.set("200.00"); });
     Operator op(site, run_opentry);
