@@ -110,8 +110,9 @@ private:
 
     HookStatus charge_before_update() {
         if (charge_key_change_warning() != HookStatus::go_on) return HookStatus::refuse;
-        // A charge that the operator has moved back where it was still belongs with what it was linked to.
-        if (key_change_warned_ && file_.client_job_or_category_changed()) clear_links(record_.time);
+        // Links point at the client, job and category that the charge is stored under, so a charge written under
+        // another one is linked to nothing; one that the operator has moved back keeps them.
+        if (file_.client_job_or_category_changed()) clear_links(record_.time);
         rules_.complete_record();
         mark_changed_after_posting(record_);
         return HookStatus::go_on;

@@ -157,11 +157,13 @@ TEST(TsJob, TheWarningAndTheAdjustmentsComeOnlyWithTheirModules) {
         site.settings.time_adjust_installed = false;
         site.settings.estimating_installed = estimating;
         add_charge(site, {.posted = true});
+        site.edit<JobMasterRecord>("JCMASTER", "", [](auto& charge) { charge.time.linked_job_number.set("0009"); });
         Operator op(site, run_tsjob);
         EXPECT_EQ(op.type(change_first).type("\n\n130<F9>").sees(key_change_warning), estimating);
         if (estimating) op.type("x<F9>");
         EXPECT_EQ(site.actions(), "FT");
         EXPECT_FALSE(site.has_file("JCTIMADJ.IDX"));
+        EXPECT_TRUE(stored_charge(site).time.linked_job_number.is_blank()) << "moved without a warning";
     }
 }
 
