@@ -17,8 +17,9 @@ constexpr const char* usage = R"(Usage: jcdata create DIR
        jcdata dump DIR FILE  > records
 
 create  makes a site in DIR: site.conf, the dictionary and the empty data files
-load    adds records, one a line, bytes as stored, short lines padded with blanks; all of them or none
-dump    prints every record at full length, in the order added
+load    adds records, one a line, bytes as stored, short lines padded with blanks; all of them or none.
+        A line may end in CR LF. The file is locked only once the input has ended.
+dump    prints every record at full length, in the order added; stops at a record that one line cannot hold
 
 FILE is a name such as CLIENT or JCLOG001.
 )";

@@ -1,13 +1,16 @@
 #include "site/site_files.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <streambuf>
 
 #include "datafiles/charge_records.h"
 #include "datafiles/dictionary.h"
 #include "datafiles/master_records.h"
+#include "runtime/keyed/record_store.h"
 #include "site/sample_site.h"
 #include "tests/support/faults.h"
 #include "tests/support/test_site.h"
@@ -83,11 +86,21 @@ TEST_F(SiteFiles, DumpGivesBackTheBytesLoadedAtFullLengthInTheOrderAdded) {
                           std::string(21, 'y') + "\n" + numbered_lines(2500) + std::string(21, 'x') + "\n");
 }
 
+TEST_F(SiteFiles, LinesEndingInCrLfLoadAsTheirRecords) {
+    const std::string full(21, 'z');
+    EXPECT_EQ(load(full + "\r\nb\r\n" + "c \x01\r" + "\r\n" + "d\r"), 4);
+    EXPECT_EQ(dump(), full + "\n" + padded("b", 21) + "\n" + padded("c \x01\r", 21) + "\n" + padded("d", 21) + "\n");
+}
+
 TEST_F(SiteFiles, ABadLineIsNamedAndNothingIsLoaded) {
     load("kept");
     const std::pair<std::string, const char*> cases[] = {
         {"a\n" + std::string(22, 'b') + "\nc\n", "Line 2 is longer"},
+        {"a\r\n" + std::string(22, 'b') + "\r\n", "Line 2 is longer"},
         {std::string(100'000, 'b'), "Line 1 is longer"},
+        {"a\n\nc\n", "Line 2 is empty"},
+        {"a\nb\n\n", "Line 3 is empty"},
+        {"a\r\n\r\nc\r\n", "Line 2 is empty"},
         {"a\nb\na       again\n", "Line 3 is a duplicate"},
         {"a\nkept", "Line 2 is a duplicate"},
     };
@@ -97,11 +110,59 @@ TEST_F(SiteFiles, ABadLineIsNamedAndNothingIsLoaded) {
     }
 }
 
+TEST_F(SiteFiles, ADumpStopsAtARecordThatWouldNotLoadBackAsItIs) {
+    const std::string full(21, 'z');
+    for (const std::string& odd : {"two\nlines"s, std::string(20, 'c') + "\r"}) {
+        const TempDirectory directory;
+        create_site(directory.path());
+        RecordStore store(keyed_file_path(data_path_of(directory.path()), "JCOKJOBS"));
+        for (const std::string& image : {full, padded(odd, 21), std::string(21, 'y')}) store.insert(image);
+        std::ostringstream out;
+        EXPECT_TRUE(raises(ErrorNumber::bad_input, "Record 2 of JCOKJOBS",
+                           [&] { dump_records(directory.path(), "JCOKJOBS", out); }));
+        EXPECT_EQ(out.str(), full + "\n");
+    }
+}
+
+// Input that, each time the load asks for more, has another station add a record to the file being loaded.
+class StationsSaveWhileTheLoadWaits : public std::streambuf {
+public:
+    StationsSaveWhileTheLoadWaits(const std::string& path, std::vector<std::string> lines)
+        : path_(path), lines_(std::move(lines)) {}
+
+private:
+    int_type underflow() override {
+        if (next_ == lines_.size()) return traits_type::eof();
+        RecordStore(path_).insert(padded("station" + std::to_string(next_), 21));
+        current_ = lines_[next_++];
+        setg(current_.data(), current_.data(), current_.data() + current_.size());
+        return traits_type::to_int_type(current_[0]);
+    }
+
+    std::string path_;
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
+    std::string current_;
+};
+
+TEST_F(SiteFiles, ALoadLocksTheFileOnlyOnceItsInputHasEnded) {
+    StationsSaveWhileTheLoadWaits input(keyed_file_path(data_path_of(site_), "JCOKJOBS"), {"a\nb", "\nc\n"});
+    std::istream lines(&input);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(load_records(site_, "JCOKJOBS", lines), 3);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));  // no station waited for it
+    EXPECT_EQ(dump(), padded("station0", 21) + "\n" + padded("station1", 21) + "\n" + padded("a", 21) + "\n" +
+                          padded("b", 21) + "\n" + padded("c", 21) + "\n");
+}
+
 TEST_F(SiteFiles, AFullDiskLoadsNothingAndFailsADump) {
     load("kept");
     const auto load_many = [&] { load(numbered_lines(5000)); };
-    EXPECT_TRUE(raises(ErrorNumber::disk_full, "JCOKJOBS", [&] { with_disk_full_at(50'000, load_many); }));
-    EXPECT_EQ(dump(), padded("kept", 21) + "\n");
+    // The first limit stops the lines read and held aside, the second the keyed file as they go in.
+    for (const rlim_t limit : {50'000, 150'000}) {
+        EXPECT_TRUE(raises(ErrorNumber::disk_full, "JCOKJOBS", [&] { with_disk_full_at(limit, load_many); }));
+        EXPECT_EQ(dump(), padded("kept", 21) + "\n");
+    }
 
     std::ofstream full("/dev/full");
     EXPECT_TRUE(raises(ErrorNumber::disk_failed, "JCOKJOBS", [&] { dump_records(site_, "JCOKJOBS", full); }));
