@@ -57,8 +57,8 @@ private:
     std::int64_t line_number_ = 0;
 };
 
-// Records waiting to be loaded, in a file without a name beside the keyed file: a load of any size then needs no
-// more memory than one record, and the file goes with the process however that ends.
+// Records waiting to be loaded, in a file beside the keyed file whose name is removed as soon as it is made: a load
+// of any size then needs no more memory than one record, and the file goes with the process however that ends.
 class Spool {
 public:
     Spool(const std::string& keyed_path, std::size_t record_length)

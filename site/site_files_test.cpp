@@ -84,6 +84,14 @@ TEST_F(SiteFiles, DumpGivesBackTheBytesLoadedAtFullLengthInTheOrderAdded) {
     EXPECT_EQ(load(std::string(21, 'y') + "\n" + numbered_lines(2500) + std::string(21, 'x')), 2502);
     EXPECT_EQ(dump(), full + "\n" + padded("b", 21) + "\n" + padded(odd, 21) + "\n" + padded("a", 21) + "\n" +
                           std::string(21, 'y') + "\n" + numbered_lines(2500) + std::string(21, 'x') + "\n");
+
+    const TempDirectory other;
+    create_site(other.path());
+    std::istringstream dumped(dump());
+    load_records(other.path(), "JCOKJOBS", dumped);
+    std::ostringstream again;
+    dump_records(other.path(), "JCOKJOBS", again);
+    EXPECT_EQ(again.str(), dump());
 }
 
 TEST_F(SiteFiles, LinesEndingInCrLfLoadAsTheirRecords) {
