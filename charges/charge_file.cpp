@@ -1,5 +1,8 @@
 #include "charges/charge_file.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "charges/audit_log.h"
 #include "charges/saving.h"
 
@@ -34,14 +37,13 @@ FileStatus ChargeFile::journaled(KeyedFileOp op) {
     const FileStatus status = alters_time ? alter_stored_time(op) : files_.jcmaster_io(op);
     if (status != FileStatus::ok) return status;
     if (op == KeyedFileOp::insert) {
-        after_insert();
-        charge_log_add(files_);
+        std::vector<LaterWrite> writes{after_insert()};
+        std::ranges::move(journal_of_add(files_), std::back_inserter(writes));
+        finish_save("The charge was saved.", writes);
     } else if (op == KeyedFileOp::update) {
-        charge_log_change(files_, old_charge_);
-        if (is_time) charge_adjust_change(files_, old_charge_);
+        finish_save("The charge was changed.", journal_of_change(files_, old_charge_));
     } else if (op == KeyedFileOp::remove) {
-        charge_log_delete(files_, old_charge_);
-        if (is_time) charge_adjust_delete(files_, old_charge_);
+        finish_save("The charge was deleted.", journal_of_delete(files_, old_charge_));
     }
     return status;
 }

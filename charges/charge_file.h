@@ -5,6 +5,7 @@
 #include <string>
 
 #include "charges/messages.h"
+#include "runtime/save_steps.h"
 #include "shell/shell.h"
 
 namespace jc {
@@ -47,8 +48,8 @@ public:
     bool has_twin();
 
     const RecordType own_record_type;
-    // Runs between an insert and its log entry.
-    std::function<void()> after_insert = Hooks::nothing;
+    // A write of the program's own between an insert and its log entry, as due for the record in the buffer.
+    std::function<LaterWrite()> after_insert = [] { return LaterWrite{.due = false}; };
 
 private:
     FileStatus journaled(KeyedFileOp op);

@@ -6,7 +6,8 @@
 namespace jc {
 
 std::string Error::summary() const {
-    return "Error " + std::to_string(static_cast<int>(number_)) + ": " + what();
+    const std::string sentence = "Error " + std::to_string(static_cast<int>(number_)) + ": " + what();
+    return aftermath_.empty() ? sentence : sentence + "  " + aftermath_;
 }
 
 Error file_error(const std::string& path, int errno_value) {

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace jc {
 
@@ -44,11 +45,20 @@ public:
 
     ErrorNumber number() const { return number_; }
 
+    // For a save cut short after its first write: what the files hold now, and what the operator is to do, in
+    // sentences that follow the error's own. Empty when the error stored nothing.
+    const std::string& aftermath() const { return aftermath_; }
+    Error& tell_aftermath(std::string aftermath) {
+        aftermath_ = std::move(aftermath);
+        return *this;
+    }
+
     // "Error 53: ...", for standard error.
     std::string summary() const;
 
 private:
     ErrorNumber number_;
+    std::string aftermath_;
 };
 
 // The error for a system call on `path` that failed with `errno_value`.

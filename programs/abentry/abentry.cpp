@@ -29,7 +29,11 @@ constexpr KeyLookupStyle key_style{
 class AbEntry : ShellUser {
 public:
     explicit AbEntry(Shell& shell) : ShellUser(shell) {
-        file_.after_insert = [this] { post_billed_advance(files_); };
+        file_.after_insert = [this] {
+            return LaterWrite{.stores = "its posting",
+                              .write = [this] { post_billed_advance(files_); },
+                              .due = is_posted_when_added(files_.jcmaster.advance)};
+        };
     }
 
     Hooks hooks() {

@@ -7,9 +7,13 @@ constexpr std::string_view advance_report_category = "003";
 
 }  // namespace
 
+bool is_posted_when_added(const AdvanceBillingRecord& advance) {
+    return advance.billed_yet != "N";
+}
+
 void post_billed_advance(DataFiles& files) {
     const AdvanceBillingRecord& advance = files.jcmaster.advance;
-    if (advance.billed_yet == "N") return;
+    if (!is_posted_when_added(advance)) return;
 
     const PostingRecord& posting = files.wtpost;
     posting.client_code.set(files.jcmaster.client_code);

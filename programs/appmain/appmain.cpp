@@ -3,6 +3,7 @@
 #include "charges/key_lookups.h"
 #include "programs/appmain/form.h"
 #include "programs/appmain/job_notices.h"
+#include "runtime/save_steps.h"
 
 namespace jc::appmain {
 namespace {
@@ -67,9 +68,19 @@ private:
     }
 
     FileStatus appmain_main_file_op(KeyedFileOp op) {
+        if (op == KeyedFileOp::insert || op == KeyedFileOp::update) return write_approval(op);
         const FileStatus status = files_.jcokjobs_io(op);
         // The criteria are tested against the form, so each candidate must bring its own job into the box.
         if (status == FileStatus::ok && searching() && is_search_step(op) && search_asks_about_job()) read_job();
+        return status;
+    }
+
+    // The job was stamped just before: its billing fields are stored whatever becomes of the approval.
+    FileStatus write_approval(KeyedFileOp op) {
+        FileStatus status = FileStatus::ok;
+        finish_save("The job's billing details were saved.",
+                    {{.stores = "its approval", .write = [&] { status = files_.jcokjobs_io(op); }}},
+                    "Enter the approval again.");
         return status;
     }
 

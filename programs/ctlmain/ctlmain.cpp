@@ -6,6 +6,7 @@
 #include "programs/ctlmain/period_guard.h"
 #include "programs/ctlmain/record_checks.h"
 #include "runtime/code_page.h"
+#include "runtime/save_steps.h"
 
 namespace jc::ctlmain {
 namespace {
@@ -73,7 +74,9 @@ private:
         if (op != KeyedFileOp::update) return status;
         if (status == FileStatus::not_found) screen_.record_message(RecordMessage::changed_or_gone);
         if (status == FileStatus::ok && std::exchange(letterhead_.letterhead_changed, false)) {
-            letterhead_.write_letterhead();
+            finish_save("The control record was saved.",
+                        {{.stores = "the new letterhead", .write = [this] { letterhead_.write_letterhead(); }}},
+                        "Enter the letterhead again.");
         }
         return status;
     }

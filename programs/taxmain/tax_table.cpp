@@ -60,23 +60,33 @@ std::optional<int> TaxTable::gap_above_changes() const {
     return std::nullopt;
 }
 
+// Each tax is two records, written one after the other and a row after the other: an error part of the way leaves
+// the rows before it saved. Saving the whole table again puts every row right.
 void TaxTable::save() {
     const int end = first_blank_row();
-    for (int row = 0; row < end; ++row) save_row(row);
+    int stored = 0;
+    try {
+        for (int row = 0; row < end; ++row) save_row(row, stored);
+    } catch (Error& error) {
+        if (stored > 0) error.tell_aftermath("Part of the tax table was saved.  Save the table again.");
+        throw;
+    }
 }
 
-void TaxTable::save_row(int row) {
+void TaxTable::save_row(int row, int& stored) {
     const TaxRecord& tax = rows_[row];
     insert_or_update(files_.jctax_io, [&] {
         files_.jctax.whole.set(tax.whole);
         files_.jctax.tax_id.set(tax_letters.substr(row, 1));
     });
+    ++stored;
     insert_or_update(files_.billcat_io, [&] {
         files_.billcat.billing_category.set(tax_category_code(row));
         files_.billcat.category_name.set(tax.tax_description);
         files_.billcat.gl_account.set(tax.gl_account);
         files_.billcat.report_category.set(tax_report_category);
     });
+    ++stored;
 }
 
 }  // namespace jc::taxmain

@@ -25,7 +25,7 @@ public:
 
 private:
     int first_blank_row() const;
-    void save_row(int row);
+    void save_row(int row, int& stored);  // counts the records written
 
     TaxRows rows_;
     std::vector<std::string> loaded_values_;

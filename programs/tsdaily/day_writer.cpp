@@ -29,6 +29,22 @@ bool DayWriter::rewrite_day() {
 
 void DayWriter::write_day() {
     const KeptRecord in_hand(files_.jcmaster_io);
+    telling_what_is_stored([this] { write_lines(); });
+}
+
+// Nothing binds the writes of a day: the lines before the failure are stored with their journal entries, and one
+// that is typed again is charged twice.
+void DayWriter::telling_what_is_stored(const std::function<void()>& writes) {
+    stored_any_ = false;
+    try {
+        writes();
+    } catch (Error& error) {
+        if (stored_any_) error.tell_aftermath("Part of the day was written.  Check the day before you enter it again.");
+        throw;
+    }
+}
+
+void DayWriter::write_lines() {
     for (const DayLine& line : grid_.lines()) {
         const bool empty = line.columns().is_empty();
         if (line.is_billed() || (empty && !line.is_loaded())) continue;
@@ -45,9 +61,11 @@ void DayWriter::write_day() {
 bool DayWriter::delete_day() {
     const FileLock turn = lock_stored_time(files_, grid_.sheet().heading.time.employee_code);
     if (!is_stored_as_read()) return false;
-    for (const DayLine& line : grid_.lines()) {
-        if (line.is_loaded()) delete_line(line);
-    }
+    telling_what_is_stored([this] {
+        for (const DayLine& line : grid_.lines()) {
+            if (line.is_loaded()) delete_line(line);
+        }
+    });
     return true;
 }
 
@@ -60,8 +78,7 @@ bool DayWriter::stand_on(const DayLine& line) {
 
 void DayWriter::tsdaily_locate_line_record(const DayLine& line) {
     if (stand_on(line)) return;
-    throw Error(ErrorNumber::unexpected_state,
-                "Another program changed a line while this day was being written.  Check the day.");
+    throw Error(ErrorNumber::unexpected_state, "Another program changed a line while this day was being written.");
 }
 
 // Over whatever the buffer holds, so that a stored line keeps what other programs have put in its record.
@@ -104,12 +121,13 @@ void DayWriter::delete_line(const DayLine& line) {
     tsdaily_locate_line_record(line);
     write(KeyedFileOp::remove);
     charge_log_delete(files_, old_charge);
-    charge_adjust_delete(files_, old_charge);
 }
 
 void DayWriter::write(KeyedFileOp op) {
-    if (files_.jcmaster_io(op, by_employee_and_date) == FileStatus::ok) return;
-    throw Error(ErrorNumber::write_failed, "A line could not be written; those before it were.  Check the day.");
+    if (files_.jcmaster_io(op, by_employee_and_date) != FileStatus::ok) {
+        throw Error(ErrorNumber::write_failed, "A line of the day could not be written.");
+    }
+    stored_any_ = true;
 }
 
 }  // namespace jc::tsdaily

@@ -1,6 +1,8 @@
 // Writing the grid to JCMASTER: a record a line, each followed by its journal entries. There is no transaction, so a
-// failure (error 97 or 98) leaves the lines before it written and logged.
+// failure leaves the lines before it written and logged; its error then says that part of the day is stored.
 #pragma once
+
+#include <functional>
 
 #include "programs/tsdaily/grid.h"
 
@@ -31,8 +33,11 @@ private:
     void rewrite_line(const DayLine& line);
     void delete_line(const DayLine& line);
     void write(KeyedFileOp op);
+    void write_lines();
+    void telling_what_is_stored(const std::function<void()>& writes);
 
     Grid& grid_;
+    bool stored_any_ = false;  // by the writes of the day under way
     const JobMasterRecord& record_ = files_.jcmaster;
 };
 

@@ -106,6 +106,7 @@ void record_message(Console& console, RecordMessage message, Colors colors) {
 
 void error_report(Console& console, const Error& error, const FileCallBlock& block, std::string_view station_id) {
     std::vector<std::string> lines{to_code_page(error.what())};
+    if (!error.aftermath().empty()) lines.push_back(to_code_page(error.aftermath()));
     if (!block.file_name.empty()) {
         lines.emplace_back();
         lines.push_back("Station " + std::string(station_id) + "   File " + block.file_name + "   Operation " +

@@ -4,8 +4,13 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include <array>
 #include <csignal>
+#include <map>
+#include <memory>
+#include <optional>
 
 #include "runtime/text.h"
 
@@ -22,7 +27,66 @@ void run_and_restore(const std::function<void()>& work, const std::function<void
     restore();
 }
 
+// Stands between the keyed files and the system's own file layer, and refuses writes as a full disk would. Each
+// file keeps the system's state and methods; only its write is taken over.
+struct Disk {
+    sqlite3_vfs own{};
+    sqlite3_vfs* system = nullptr;
+    std::optional<int> writes_left;  // none: not filling
+    bool full = false;
+    std::map<const sqlite3_io_methods*, std::unique_ptr<sqlite3_io_methods>> with_own_write;
+    std::map<const sqlite3_io_methods*, const sqlite3_io_methods*> system_methods;
+};
+
+Disk disk;
+
+int write_unless_full(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+    if (disk.writes_left && (*disk.writes_left)-- <= 0) {
+        disk.full = true;
+        return SQLITE_FULL;
+    }
+    return disk.system_methods.at(file->pMethods)->xWrite(file, data, amount, offset);
+}
+
+int open_on_disk(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out_flags) {
+    const int result = disk.system->xOpen(disk.system, name, file, flags, out_flags);
+    if (file->pMethods == nullptr) return result;
+    auto& own = disk.with_own_write[file->pMethods];
+    if (!own) {
+        own = std::make_unique<sqlite3_io_methods>(*file->pMethods);
+        own->xWrite = write_unless_full;
+        disk.system_methods[own.get()] = file->pMethods;
+    }
+    file->pMethods = own.get();
+    return result;
+}
+
 }  // namespace
+
+FillingDisk::FillingDisk() {
+    sqlite3_initialize();
+    disk.system = sqlite3_vfs_find(nullptr);
+    disk.own = *disk.system;
+    disk.own.zName = "filling-disk";
+    disk.own.pNext = nullptr;
+    disk.own.xOpen = open_on_disk;
+    disk.writes_left.reset();
+    disk.full = false;
+    sqlite3_vfs_register(&disk.own, 1);
+}
+
+FillingDisk::~FillingDisk() {
+    sqlite3_vfs_unregister(&disk.own);
+    sqlite3_vfs_register(disk.system, 1);
+}
+
+void FillingDisk::fill_after(int writes) {
+    disk.writes_left = writes;
+}
+
+bool FillingDisk::is_full() const {
+    return disk.full;
+}
 
 testing::AssertionResult raises(ErrorNumber number, std::string_view words, const std::function<void()>& work) {
     try {

@@ -20,4 +20,19 @@ void with_disk_full_at(rlim_t bytes, const std::function<void()>& work);
 // Runs `work` bound by the files' permissions, even for root.
 void as_ordinary_user(const std::function<void()>& work);
 
+// A disk that the keyed files opened while it lives are on, and that a test can fill at a moment of its choosing:
+// after `fill_after(n)` the next n writes go through and every one after them finds the disk full. Plain files are
+// not on it.
+class FillingDisk {
+public:
+    FillingDisk();
+    ~FillingDisk();
+    FillingDisk(const FillingDisk&) = delete;
+    FillingDisk& operator=(const FillingDisk&) = delete;
+
+    void fill_after(int writes);
+    // True once a write has been refused.
+    bool is_full() const;
+};
+
 }  // namespace jc::test

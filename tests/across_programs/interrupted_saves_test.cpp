@@ -1,0 +1,202 @@
+// A save is several writes, one file after another. Whichever of them finds the disk full, the window must tell the
+// operator truly what the files hold, or a charge is typed twice and billed twice.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "programs/abentry/abentry.h"
+#include "programs/tsdaily/tsdaily.h"
+#include "programs/tsjob/tsjob.h"
+#include "runtime/text.h"
+#include "tests/support/charge_fixtures.h"
+#include "tests/support/faults.h"
+#include "tests/support/operator.h"
+
+namespace jc::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* disk_full = "The disk is full";
+
+// What the window says, with its frame and folding taken out; empty when there is none.
+std::string window_words(const Operator& op) {
+    const std::string side = "\u2551";
+    std::string words;
+    for (int row = 1; row <= 25; ++row) {
+        const std::string text = op.row(row);
+        const std::size_t left = text.find(side);
+        const std::size_t right = text.rfind(side);
+        if (left == std::string::npos || left == right) continue;
+        const std::string inside(trim(text.substr(left + side.size(), right - left - side.size())));
+        if (inside.empty()) continue;
+        // A sentence that ends a line is two blanks from the next, as in the middle of one.
+        if (!words.empty()) words += words.back() == '.' ? "  " : " ";
+        words += inside;
+    }
+    return words;
+}
+
+struct Save {
+    std::function<std::unique_ptr<Operator>(const TestSite&)> up_to_save;
+    std::string save_key;
+};
+
+// Lets the save make 0, 1, 2... writes before the disk is full, each time on a new site, until it goes through.
+// `check` is given the site as the save left it, and the words of the screen when the disk filled (empty when not).
+void fill_at_each_write(const Save& save, const std::function<void(const TestSite&, const std::string&)>& check) {
+    for (int writes = 0;; ++writes) {
+        ASSERT_LT(writes, 500) << "the save never went through";
+        TestSite site;
+        bool filled = false;
+        std::string window;
+        {
+            FillingDisk disk;
+            const std::unique_ptr<Operator> op = save.up_to_save(site);
+            disk.fill_after(writes);
+            op->type(save.save_key);
+            filled = disk.is_full();
+            if (filled) window = window_words(*op);
+        }
+        SCOPED_TRACE("the disk full after " + std::to_string(writes) + " writes: " + window);
+        check(site, window);
+        if (!filled) return;
+    }
+}
+
+const Save tsjob_add{[](const TestSite& site) {
+                         auto op = std::make_unique<Operator>(site, run_tsjob);
+                         op->type("<F1>100\n1\n110\n\n2\n\n14\n\nHeadlines\n7.5");
+                         return op;
+                     },
+                     "<F9>"};
+
+TEST(InterruptedSave, ATimeChargeIsSaidToBeSavedExactlyWhenItIsAndItsLogEntryMissingWhenItIs) {
+    std::set<std::string> seen;
+    fill_at_each_write(tsjob_add, [&](const TestSite& site, const std::string& window) {
+        const bool saved = site.records("JCMASTER").size() == 1;
+        const bool logged = site.records("JCLOG001").size() == 1;
+        seen.insert(std::string(saved ? "saved" : "not saved") + (logged ? ", logged" : ""));
+        if (!saved) {
+            EXPECT_FALSE(logged);
+            EXPECT_THAT(window, AllOf(HasSubstr(disk_full), Not(HasSubstr("saved"))));
+        } else if (!logged) {
+            EXPECT_THAT(window, AllOf(HasSubstr(disk_full), HasSubstr("The charge was saved.  Its log entry was not "
+                                                                      "written.  Do not enter it again.")));
+        } else {
+            EXPECT_EQ(window, "");
+        }
+    });
+    EXPECT_THAT(seen, testing::ElementsAre("not saved", "saved", "saved, logged"));
+}
+
+TEST(InterruptedSave, AChangeOfPostedTimeNamesWhatItsJournalsLack) {
+    const auto posted_charge = [](const TestSite& site) {
+        add_charge(site, {.posted = true});
+        auto op = std::make_unique<Operator>(site, run_tsjob);
+        op->type("<F4><F9><F2>\n\n\n\n\n<Down>\n2");
+        return op;
+    };
+    // By entries in JCLOG and in JCTIMADJ, once the charge is changed.
+    const std::map<std::pair<int, int>, std::string> told{
+        {{0, 0}, "Its log entry and its time adjustment were not written."},
+        {{1, 0}, "Part of its log entry and its time adjustment were not written."},
+        {{2, 0}, "Its time adjustment was not written."},
+        {{2, 1}, "Part of its time adjustment was not written."},
+        {{2, 2}, ""},
+    };
+    std::set<std::pair<int, int>> seen;
+    fill_at_each_write({posted_charge, "<F9>"}, [&](const TestSite& site, const std::string& window) {
+        const bool changed = site.find<JobMasterRecord>("JCMASTER").time.hours.text() == "  2.00";
+        const std::pair<int, int> entries{site.records("JCLOG001").size(), site.records("JCTIMADJ").size()};
+        if (!changed) {
+            EXPECT_EQ(entries, std::make_pair(0, 0));
+            EXPECT_THAT(window, AllOf(HasSubstr(disk_full), Not(HasSubstr("changed"))));
+            return;
+        }
+        seen.insert(entries);
+        ASSERT_TRUE(told.contains(entries));
+        if (told.at(entries).empty()) {
+            EXPECT_EQ(window, "");
+        } else {
+            EXPECT_THAT(window, HasSubstr("The charge was changed.  " + told.at(entries) + "  Do not enter it again."));
+        }
+    });
+    EXPECT_EQ(seen.size(), told.size()) << "each write failed in turn";
+}
+
+TEST(InterruptedSave, ADayStoppedPartWaySaysThatPartOfItWasWritten) {
+    const auto three_lines = [](const TestSite& site) {
+        auto op = std::make_unique<Operator>(site, run_tsdaily);
+        op->type("1\n<F1>2\n\n14\n\n");
+        for (const char* text : {"One", "Two", "Three"})
+            op->type(std::string("100\n1\n110\n") + text + "\n1\n\nB\n\n\n");
+        return op;
+    };
+    std::set<std::pair<int, int>> seen;
+    fill_at_each_write({three_lines, "<F9>"}, [&](const TestSite& site, const std::string& window) {
+        const std::pair<int, int> stored{site.records("JCMASTER").size(), site.records("JCLOG001").size()};
+        seen.insert(stored);
+        const std::string part = "Part of the day was written.  Check the day before you enter it again.";
+        if (stored.first == 0) {
+            EXPECT_THAT(window, AllOf(HasSubstr(disk_full), Not(HasSubstr("Part of the day"))));
+        } else if (stored != std::make_pair(3, 3)) {
+            EXPECT_THAT(window, AllOf(HasSubstr(disk_full), HasSubstr(part)));
+        } else {
+            EXPECT_EQ(window, "");
+        }
+    });
+    for (const auto& lines : {std::make_pair(0, 0), {1, 0}, {1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 3}}) {
+        EXPECT_TRUE(seen.contains(lines)) << lines.first << " lines, " << lines.second << " logged";
+    }
+}
+
+const Save billed_advance{[](const TestSite& site) {
+                              auto op = std::make_unique<Operator>(site, run_abentry);
+                              op->type("<F1>100\n1\n\n\n15\n91\n500\ny\n125.5");
+                              return op;
+                          },
+                          "\n"};
+
+bool has_posting(const TestSite& site) {
+    return std::filesystem::file_size(site.data_path() + "WTPOST.DAT") > 0;
+}
+
+TEST(InterruptedSave, ABilledAdvanceIsSaidToBeSavedWithWhatItLacks) {
+    std::set<std::string> seen;
+    fill_at_each_write(billed_advance, [&](const TestSite& site, const std::string& window) {
+        const bool saved = site.records("JCMASTER").size() == 1;
+        const bool logged = site.records("JCLOG001").size() == 1;
+        EXPECT_EQ(has_posting(site), saved);
+        seen.insert(std::string(saved ? "saved" : "not saved") + (logged ? ", logged" : ""));
+        if (!saved) {
+            EXPECT_THAT(window, AllOf(HasSubstr(disk_full), Not(HasSubstr("saved"))));
+        } else if (!logged) {
+            EXPECT_THAT(window,
+                        HasSubstr("The charge was saved.  Its log entry was not written.  Do not enter it again."));
+        } else {
+            EXPECT_EQ(window, "");
+        }
+    });
+    EXPECT_THAT(seen, testing::ElementsAre("not saved", "saved", "saved, logged"));
+
+    // The posting file is a plain file, on a disk of its own that is full from the start.
+    TestSite site;
+    std::filesystem::create_symlink("/dev/full", site.data_path() + "WTPOST.DAT");
+    const std::unique_ptr<Operator> op = billed_advance.up_to_save(site);
+    op->type(billed_advance.save_key);
+    EXPECT_THAT(window_words(*op),
+                AllOf(HasSubstr("WTPOST.DAT"), HasSubstr("The charge was saved.  Its posting and its "
+                                                         "log entry were not written.  Do not enter it "
+                                                         "again.")));
+    EXPECT_EQ(site.records("JCMASTER").size(), 1U);
+    EXPECT_EQ(site.records("JCLOG001").size(), 0U);
+}
+
+}  // namespace
+}  // namespace jc::test
