@@ -41,14 +41,13 @@ struct Disk {
 Disk disk;
 
 int write_unless_full(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
-    if (disk.writes_left && (*disk.writes_left)-- <= 0) {
-        disk.full = true;
-        return SQLITE_FULL;
-    }
+    if (disk.full) return SQLITE_FULL;
     return disk.system_methods.at(file->pMethods)->xWrite(file, data, amount, offset);
 }
 
+// Every write to a keyed file begins with its rollback journal, so this is where one write ends and the next begins.
 int open_on_disk(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out_flags) {
+    if ((flags & SQLITE_OPEN_MAIN_JOURNAL) != 0 && disk.writes_left && (*disk.writes_left)-- <= 0) disk.full = true;
     const int result = disk.system->xOpen(disk.system, name, file, flags, out_flags);
     if (file->pMethods == nullptr) return result;
     auto& own = disk.with_own_write[file->pMethods];

@@ -21,8 +21,8 @@ void with_disk_full_at(rlim_t bytes, const std::function<void()>& work);
 void as_ordinary_user(const std::function<void()>& work);
 
 // A disk that the keyed files opened while it lives are on, and that a test can fill at a moment of its choosing:
-// after `fill_after(n)` the next n writes go through and every one after them finds the disk full. Plain files are
-// not on it.
+// after `fill_after(n)` the next n writes (each an insert, update or delete of a keyed file) go through and every
+// one after them finds the disk full. Plain files are not on it.
 class FillingDisk {
 public:
     FillingDisk();
