@@ -9,6 +9,8 @@
 #include <set>
 
 #include "programs/abentry/abentry.h"
+#include "programs/appmain/appmain.h"
+#include "programs/taxmain/taxmain.h"
 #include "programs/tsdaily/tsdaily.h"
 #include "programs/tsjob/tsjob.h"
 #include "runtime/text.h"
@@ -196,6 +198,55 @@ TEST(InterruptedSave, ABilledAdvanceIsSaidToBeSavedWithWhatItLacks) {
                                                          "again.")));
     EXPECT_EQ(site.records("JCMASTER").size(), 1U);
     EXPECT_EQ(site.records("JCLOG001").size(), 0U);
+}
+
+TEST(InterruptedSave, AnApprovalAfterItsJobWasStampedIsToBeEnteredAgain) {
+    const Save approval{[](const TestSite& site) {
+                            auto op = std::make_unique<Operator>(site, run_appmain);
+                            op->type("<F1>100\n2\n3\n14\n24\ns\np\n2\n29\n0");
+                            return op;
+                        },
+                        "\n"};
+    std::set<std::string> seen;
+    fill_at_each_write(approval, [&](const TestSite& site, const std::string& window) {
+        const bool stamped = site.find<JobRecord>("JOB", "01000002").whole.at(201, 1) == "P";
+        const bool approved = site.records("JCOKJOBS").size() == 1;
+        seen.insert(std::string(stamped ? "stamped" : "not stamped") + (approved ? ", approved" : ""));
+        if (!stamped) {
+            EXPECT_FALSE(approved);
+            EXPECT_THAT(window, AllOf(HasSubstr(disk_full), Not(HasSubstr("saved"))));
+        } else if (!approved) {
+            EXPECT_THAT(window, HasSubstr("The job's billing details were saved.  Its approval was not written.  "
+                                          "Enter the approval again."));
+        } else {
+            EXPECT_EQ(window, "");
+        }
+    });
+    EXPECT_THAT(seen, testing::ElementsAre("not stamped", "stamped", "stamped, approved"));
+}
+
+TEST(InterruptedSave, ATaxTableSavedInPartIsToBeSavedAgain) {
+    const Save two_taxes{[](const TestSite& site) {
+                             auto op = std::make_unique<Operator>(site, run_taxmain);
+                             op->type("State\n2400\n6\nCity\n<F4>24\n1.125\na");
+                             return op;
+                         },
+                         "<F9>"};
+    const std::size_t categories_before = TestSite().records("BILLCAT").size();
+    std::set<std::size_t> seen;
+    fill_at_each_write(two_taxes, [&](const TestSite& site, const std::string& window) {
+        const std::size_t stored = site.records("JCTAX").size() + site.records("BILLCAT").size() - categories_before;
+        seen.insert(stored);
+        if (stored == 0) {
+            EXPECT_THAT(window, AllOf(HasSubstr(disk_full), Not(HasSubstr("saved"))));
+        } else if (stored < 4) {
+            EXPECT_THAT(window, AllOf(HasSubstr(disk_full),
+                                      HasSubstr("Part of the tax table was saved.  Save the table again.")));
+        } else {
+            EXPECT_EQ(window, "");
+        }
+    });
+    EXPECT_EQ(seen.size(), 5U) << "each of the four writes failed in turn";
 }
 
 }  // namespace
