@@ -61,14 +61,15 @@ std::optional<int> TaxTable::gap_above_changes() const {
 }
 
 // Each tax is two records, written one after the other and a row after the other: an error part of the way leaves
-// the rows before it saved. Saving the whole table again puts every row right.
+// the rows before it saved. A row entered again is written over, not doubled.
 void TaxTable::save() {
     const int end = first_blank_row();
     int stored = 0;
     try {
         for (int row = 0; row < end; ++row) save_row(row, stored);
     } catch (Error& error) {
-        if (stored > 0) error.tell_aftermath("Part of the tax table was saved.  Save the table again.");
+        if (stored > 0)
+            error.tell_aftermath("Part of the tax table was saved.  Check the table and enter what is missing.");
         throw;
     }
 }

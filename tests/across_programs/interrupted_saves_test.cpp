@@ -240,8 +240,10 @@ TEST(InterruptedSave, ATaxTableSavedInPartIsToBeSavedAgain) {
         if (stored == 0) {
             EXPECT_THAT(window, AllOf(HasSubstr(disk_full), Not(HasSubstr("saved"))));
         } else if (stored < 4) {
-            EXPECT_THAT(window, AllOf(HasSubstr(disk_full),
-                                      HasSubstr("Part of the tax table was saved.  Save the table again.")));
+            EXPECT_THAT(
+                window,
+                AllOf(HasSubstr(disk_full),
+                      HasSubstr("Part of the tax table was saved.  Check the table and enter what is missing.")));
         } else {
             EXPECT_EQ(window, "");
         }
