@@ -17,8 +17,7 @@ std::string listed(const std::vector<std::string>& things) {
     return list;
 }
 
-}  // namespace
-
+// The sentences that finish_save adds when `writes[failed]` fails.
 std::string aftermath_of(std::string_view saved, const std::vector<LaterWrite>& writes, std::size_t failed,
                          std::string_view advice) {
     const auto begun = [&](const std::string& stores) {
@@ -38,6 +37,8 @@ std::string aftermath_of(std::string_view saved, const std::vector<LaterWrite>& 
     sentence += missing.size() == 1 ? " was not written." : " were not written.";
     return std::string(saved) + "  " + sentence + "  " + std::string(advice);
 }
+
+}  // namespace
 
 void finish_save(std::string_view saved, const std::vector<LaterWrite>& writes, std::string_view advice) {
     for (std::size_t i = 0; i < writes.size(); ++i) {

@@ -26,8 +26,4 @@ constexpr std::string_view do_not_enter_again = "Do not enter it again.";
 void finish_save(std::string_view saved, const std::vector<LaterWrite>& writes,
                  std::string_view advice = do_not_enter_again);
 
-// The sentences that finish_save adds when `writes[failed]` fails.
-std::string aftermath_of(std::string_view saved, const std::vector<LaterWrite>& writes, std::size_t failed,
-                         std::string_view advice);
-
 }  // namespace jc
