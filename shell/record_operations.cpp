@@ -77,15 +77,28 @@ RecordOperations::Written RecordOperations::update_record() {
     return Written::done;
 }
 
-void RecordOperations::change_single_record() {
-    if (!begin_change()) return;
-    while (enter_record()) {
-        if (with_.hooks.before_update() != HookStatus::go_on) continue;
-        if (with_.main_file.perform(KeyedFileOp::update) != FileStatus::changed_since_read) break;
-        with_.display.record_message(RecordMessage::changed_elsewhere);
-        with_.form.paint_fields();
+bool RecordOperations::change_single_record() {
+    bool written = false;
+    if (begin_change()) {
+        while (!written && enter_record()) {
+            if (with_.hooks.before_update() != HookStatus::go_on) continue;
+            switch (with_.main_file.perform(KeyedFileOp::update)) {
+                case FileStatus::ok: written = true; break;
+                case FileStatus::duplicate_key: report_duplicate(); break;
+                case FileStatus::changed_since_read:
+                    with_.display.record_message(RecordMessage::changed_elsewhere);
+                    with_.form.paint_fields();
+                    break;
+                case FileStatus::not_found:
+                    // The program leaves next, and must not leave the operator believing that the record was saved.
+                    with_.display.record_message(RecordMessage::changed_or_gone);
+                    with_.record_mode = RecordMode::none;
+                    return false;
+            }
+        }
     }
     with_.record_mode = RecordMode::none;
+    return written;
 }
 
 // Notes the neighbour to come back to, and sees that the record is still stored as it was read.

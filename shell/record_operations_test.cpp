@@ -173,6 +173,26 @@ TEST_F(RecordOperationsTest, SingleRecordModeMakesItsRecordChangesItAndLeaves) {
     EXPECT_EQ(stored(), "A1");
 }
 
+TEST_F(RecordOperationsTest, SingleRecordModeLeavesAnEmptyFileEmptyOnEsc) {
+    Operator(site, orders(single_record)).leave("a1\n<Esc>");
+    EXPECT_THAT(site.records("ORDERS"), ElementsAre());
+
+    Operator op(site, orders(single_record));
+    site.edit<OrderRecord>("ORDERS", "", [](const OrderRecord& order) { order.note.set("theirs"); });
+    op.leave("<Esc>");
+    EXPECT_EQ(stored(), ":theirs") << "a record that another station wrote into is theirs";
+}
+
+TEST_F(RecordOperationsTest, SingleRecordModeRefusesADuplicateKeyAndKeepsTheEntry) {
+    add_orders({"A1", "A2"});
+    Operator op(site, orders(single_record));
+    EXPECT_TRUE(op.type("a2<F9>").sees(25, duplicate_record_text));
+    op.type("<Esc>");
+    EXPECT_TRUE(op.sees(4, 20, "A2"));
+    op.leave("a3<F9>");
+    EXPECT_EQ(stored(), "A3 A2");
+}
+
 TEST_F(RecordOperationsTest, SingleRecordModeDoesNotOverwriteAnotherStation) {
     add_order("A1");
     Operator op(site, orders(single_record));

@@ -72,7 +72,6 @@ private:
     FileStatus ctlmain_main_file_op(KeyedFileOp op) {
         const FileStatus status = file_.perform(op);
         if (op != KeyedFileOp::update) return status;
-        if (status == FileStatus::not_found) screen_.record_message(RecordMessage::changed_or_gone);
         if (status == FileStatus::ok && std::exchange(letterhead_.letterhead_changed, false)) {
             finish_save("The control record was saved.",
                         {{.stores = "the new letterhead", .write = [this] { letterhead_.write_letterhead(); }}},

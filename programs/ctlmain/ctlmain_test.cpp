@@ -37,6 +37,9 @@ protected:
 
 TEST_F(CtlMain, SetsUpANewSiteToTheByte) {
     site.remove("JCCONTRL", "");
+    Operator(site, run_ctlmain).leave("<Esc>");
+    EXPECT_THAT(site.records("JCCONTRL"), ElementsAre()) << "no blank record to pass for the control record";
+
     Operator op(site, run_ctlmain);
     op.type("<F9>");
     EXPECT_TRUE(op.is_at(4, 49)) << "a blank record cannot be saved";
@@ -234,8 +237,7 @@ TEST_F(CtlMain, AFieldChangedElsewhereIsShownAndEditedFromThere) {
 TEST_F(CtlMain, ARecordThatHasGoneIsReportedAndNothingIsWritten) {
     Operator op(site, run_ctlmain);
     site.remove("JCCONTRL", "");
-    op.type(to_letterhead + "Lantern<F9>");
-    EXPECT_FALSE(op.has_ended());
+    EXPECT_TRUE(op.type(to_letterhead + "Lantern<F9>").sees("Another station changed or deleted this record"));
     op.leave("\n");
     EXPECT_THAT(site.records("JCCONTRL"), ElementsAre());
     EXPECT_EQ(letterhead(), "no file");
