@@ -19,6 +19,9 @@ FileStatus LocalFile::local_file_dispatch(KeyedFileOp op) {
 
     const bool reads = op >= KeyedFileOp::get_equal && op <= KeyedFileOp::get_last;
     const FileLock lock(services_.locks, file_name_, reads ? LockKind::read : LockKind::write);
+    // Another station may have put a new file in its place (a create does). What is read and written here must be
+    // the file that the other programs find under the name, not one that is no longer in the directory.
+    if (file_ && op != KeyedFileOp::close && !file_->is_named(path())) file_ = PlainFile::open_or_create(path());
     block.status = perform(op);
     block.file_slot = file_number_;
     block.record_position = last_position_;

@@ -151,6 +151,20 @@ TEST_F(LocalFiles, AFileThatCannotBeUsedIsNamed) {
     EXPECT_EQ(lost(close), ok);
 }
 
+TEST_F(LocalFiles, ARecordGoesToTheFileThatHasTheNameNow) {
+    start_with("aaaa");
+    Station theirs(directory_);
+    theirs(open);
+    theirs(create);
+    mine_(insert, "bbbb");
+    EXPECT_EQ(stored(), "bbbb");
+
+    replace_file(path_, "cccc");
+    EXPECT_EQ(mine_.read(get_last), "1cccc");
+    mine_(insert, "dddd");
+    EXPECT_EQ(stored(), "ccccdddd");
+}
+
 TEST_F(LocalFiles, StationsAppendingTogetherLoseNothing) {
     constexpr int stations = 8;
     constexpr int records_each = 100;

@@ -136,6 +136,13 @@ PlainFile PlainFile::temporary_beside(const std::string& path) {
     return {descriptor, name, true};
 }
 
+bool PlainFile::is_named(const std::string& path) const {
+    struct stat open_one {};
+    struct stat named {};
+    return fstat(descriptor_, &open_one) == 0 && stat(path.c_str(), &named) == 0 && open_one.st_dev == named.st_dev &&
+           open_one.st_ino == named.st_ino;
+}
+
 std::int64_t PlainFile::size() const {
     struct stat status {};
     if (fstat(descriptor_, &status) != 0) throw file_error(path_, errno);

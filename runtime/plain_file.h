@@ -53,6 +53,8 @@ public:
 
     const std::string& path() const { return path_; }
     int descriptor() const { return descriptor_; }
+    // False once `path` stands for another file, or none: it was replaced or removed since this one was opened.
+    bool is_named(const std::string& path) const;
     std::int64_t size() const;
     std::string read(std::int64_t offset, std::size_t count) const;
     // The bytes are on the disk when this returns. A write that fails leaves the file no longer than it was.
