@@ -35,6 +35,16 @@ void share_like_directory(int descriptor, const std::string& path) {
     fchmod(descriptor, (directory.st_mode & 0666) | S_IRUSR | S_IWUSR);
 }
 
+// So that no station writes into the file by mistake; it is replaced as a whole, which the directory allows.
+void take_write_rights_away(const PlainFile& file) {
+    constexpr mode_t write_rights = S_IWUSR | S_IWGRP | S_IWOTH;
+    struct stat status {};
+    if (fstat(file.descriptor(), &status) != 0 ||
+        fchmod(file.descriptor(), status.st_mode & ACCESSPERMS & ~write_rights) != 0) {
+        throw file_error(file.path(), errno);
+    }
+}
+
 }  // namespace
 
 FileCheck file_check(const std::string& path) {
@@ -56,9 +66,10 @@ std::optional<std::string> read_whole_file(const std::string& path) {
     return content;
 }
 
-void replace_file(const std::string& path, std::string_view content) {
+void replace_file(const std::string& path, std::string_view content, FileAttributes attributes) {
     PlainFile draft = PlainFile::temporary_beside(path);
     draft.write(0, content);
+    if (attributes == FileAttributes::shared_read_only) take_write_rights_away(draft);
     draft.publish_over(path);
 }
 
@@ -66,15 +77,6 @@ bool delete_file(const std::string& path) {
     if (unlink(path.c_str()) != 0) return false;
     sync_directory_of(path);
     return true;
-}
-
-bool set_file_attributes(const std::string& path, FileAttributes attributes) {
-    constexpr mode_t write_rights = S_IWUSR | S_IWGRP | S_IWOTH;
-    struct stat file {};
-    struct stat directory {};
-    if (stat(path.c_str(), &file) != 0 || stat(directory_of(path).c_str(), &directory) != 0) return false;
-    const mode_t writers = attributes == FileAttributes::normal ? (directory.st_mode & write_rights) | S_IWUSR : 0;
-    return chmod(path.c_str(), (file.st_mode & ACCESSPERMS & ~write_rights) | writers) == 0;
 }
 
 void sync_directory_of(const std::string& path) {

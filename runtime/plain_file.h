@@ -18,17 +18,15 @@ FileCheck file_check(const std::string& path);
 // The content of `path`, or nothing when it cannot be read.
 std::optional<std::string> read_whole_file(const std::string& path);
 
-// Puts `content` at `path` in one step: after any failure the old file is still there, whole.
-void replace_file(const std::string& path, std::string_view content);
+enum class FileAttributes { normal = 0, shared_read_only = 0x81 };
+
+// Puts `content` at `path` in one step: after any failure the old file is still there, whole. The file put there is
+// a new one, with `attributes`; whatever file the name stood for before keeps its own.
+void replace_file(const std::string& path, std::string_view content,
+                  FileAttributes attributes = FileAttributes::normal);
 
 // False when there was no such file, or it could not be removed.
 bool delete_file(const std::string& path);
-
-enum class FileAttributes { normal = 0, shared_read_only = 0x81 };
-
-// Takes everyone's right to write the file away, or gives it back to whoever may write its directory. False when
-// there is no such file, or its mode is not this user's to set.
-bool set_file_attributes(const std::string& path, FileAttributes attributes);
 
 // Makes the names just added to or removed from the directory of `path` survive a power cut.
 void sync_directory_of(const std::string& path);

@@ -276,6 +276,22 @@ TEST_F(CtlMain, TheLetterheadIsReadOnlyOnANetworkAndGoesWhenCleared) {
     EXPECT_EQ(letterhead(), "no file");
 }
 
+TEST_F(CtlMain, ASaveSetsNoPermissionsOnAFileThatItDidNotMake) {
+    constexpr fs::perms owner_only = fs::perms::owner_read | fs::perms::owner_write;
+    fs::permissions(site.data_path(), fs::perms::group_write, fs::perm_options::add);
+    const std::string kept = site.data_path() + "letterhead.kept";
+    replace_file(kept, "One\r\n");
+    fs::permissions(kept, owner_only);
+    fs::create_symlink(kept, letterhead_path);
+    const std::string linked = site.data_path() + "letterhead.linked";
+    fs::create_hard_link(kept, linked);
+
+    Operator(site, run_ctlmain).leave(to_letterhead + "Lantern<F9>");
+    EXPECT_EQ(letterhead(), "Lantern\r\n");
+    EXPECT_EQ(fs::status(kept).permissions(), owner_only);
+    EXPECT_EQ(read_whole_file(linked), "One\r\n");
+}
+
 TEST_F(CtlMain, ALetterheadLineCannotPassForAMarkerLine) {
     Operator op(site, run_ctlmain);
     op.type(to_letterhead + "éditions Quill<F9>");

@@ -54,8 +54,6 @@ std::string Letterhead::file_content() const {
 }
 
 void Letterhead::write_letterhead() {
-    // A file server lets no one replace or delete a read-only file.
-    set_file_attributes(file_name(), FileAttributes::normal);
     const std::string content = file_content();
     if (content.empty()) {
         // Were it to stay unnoticed, every invoice would go on printing the lines that the operator has cleared.
@@ -65,9 +63,10 @@ void Letterhead::write_letterhead() {
         return;
     }
     open_letterhead("Writing");
-    replace_file(file_name(), content);
+    // Read-only from the moment it has the name: a network's stations only ever read it.
+    replace_file(file_name(), content,
+                 common_.control_string.multi_user() ? FileAttributes::shared_read_only : FileAttributes::normal);
     close_letterhead();
-    if (common_.control_string.multi_user()) set_file_attributes(file_name(), FileAttributes::shared_read_only);
 }
 
 void Letterhead::open_letterhead(std::string_view activity) {
