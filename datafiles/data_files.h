@@ -61,7 +61,7 @@ public:
     FileStatus wtpost_io(KeyedFileOp op);
 
     SharedCommon& common;
-    Locks locks{common};
+    Locks locks{common, &block};
     FileNumbers file_numbers;
     HandleTable handle_table;
 

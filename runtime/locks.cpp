@@ -48,6 +48,11 @@ void Locks::lock_file(const std::string& file_name, LockKind kind) {
     } catch (const Error& error) {
         cause = error.what();
     }
+    if (failures_ != nullptr) {
+        failures_->file_name = file_name;
+        failures_->status = FileStatus::ok;
+        failures_->status2 = 0;
+    }
     throw Error(ErrorNumber::lock_failed, "The file " + file_name + " could not be locked.  " + cause);
 }
 

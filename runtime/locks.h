@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "runtime/busy_wait.h"
+#include "runtime/file_call_block.h"
 #include "runtime/plain_file.h"
 #include "runtime/shared_common.h"
 
@@ -16,7 +17,10 @@ enum class LockKind { read, write };
 
 class Locks {
 public:
-    explicit Locks(const SharedCommon& common) : common_(common) {}
+    // A lock that cannot be had is entered in `failures`, when given, as the file of the last call: the error window
+    // names the file that could not be locked, not the one used before it.
+    explicit Locks(const SharedCommon& common, FileCallBlock* failures = nullptr)
+        : common_(common), failures_(failures) {}
 
     // Never waits: false when another station holds `name`.
     bool take_name_lock(std::string_view name);
@@ -32,6 +36,7 @@ private:
     void unlock(const std::string& name);
 
     const SharedCommon& common_;
+    FileCallBlock* failures_;
     std::optional<PlainFile> file_;
     BusyWait busy_wait_;
 };

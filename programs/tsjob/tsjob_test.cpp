@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "tests/support/charge_fixtures.h"
 #include "tests/support/operator.h"
 
@@ -222,6 +224,17 @@ TEST(TsJob, ARecordThatMustExistAndIsGoneIsAnErrorThatLeadsBackToTheMenu) {
         EXPECT_EQ(op.common_handed_on().screen_title, "Job Cost and Billing");
         EXPECT_THAT(site.records("JCMASTER"), IsEmpty());
     }
+}
+
+TEST(TsJob, TheFileThatCouldNotBeLockedIsTheOneTheErrorNames) {
+    TestSite site;
+    std::filesystem::remove(site.data_path() + "STATIONS.LCK");
+    std::filesystem::create_directory(site.data_path() + "STATIONS.LCK");  // so that no lock can be had
+    Operator op(site, run_tsjob);
+    EXPECT_TRUE(op.type(whole_charge).sees("Error 249"));
+    EXPECT_TRUE(op.sees("File JCCONTRL "));
+    op.leave(" ");
+    EXPECT_THAT(site.records("JCMASTER"), IsEmpty());
 }
 
 TEST(TsJob, StartedByHandItLeavesAfterTheOneReport) {
