@@ -1,5 +1,7 @@
 #include "datafiles/data_files.h"
 
+#include <cerrno>
+
 #include "datafiles/dictionary.h"
 #include "runtime/error.h"
 
@@ -103,16 +105,22 @@ void DataFiles::open_time_adjustments() {
 
 void DataFiles::open_or_create(AccessRoutine& file, std::string_view dictionary_name) {
     if (file.skipped()) return;
-    if (file_check(keyed_file_path(common.data_path, file.file_name())) != FileCheck::file_not_found) {
+    const std::string path = keyed_file_path(common.data_path, file.file_name());
+    if (file_check(path) != FileCheck::file_not_found) {
         file(KeyedFileOp::open);
-        return;
+    } else {
+        vnidx_io(KeyedFileOp::open);
+        build_create_spec(dictionary_name);
+        if (file(KeyedFileOp::create) != FileStatus::ok) {
+            throw Error(ErrorNumber::required_file, "The file " + file.file_name() + " could not be created.");
+        }
+        vnidx_io(KeyedFileOp::close);
     }
-    vnidx_io(KeyedFileOp::open);
-    build_create_spec(dictionary_name);
-    if (file(KeyedFileOp::create) != FileStatus::ok) {
-        throw Error(ErrorNumber::required_file, "The file " + file.file_name() + " could not be created.");
+    // Every save writes it after the charge itself. Found out only then, each attempt would store one more charge
+    // that it leaves out, and the operator would type it again.
+    if (OpenFile* opened = file.open_file(); opened != nullptr && !opened->store().writable()) {
+        throw file_error(path, EACCES);
     }
-    vnidx_io(KeyedFileOp::close);
 }
 
 void DataFiles::build_create_spec(std::string_view dictionary_name) {

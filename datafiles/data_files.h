@@ -36,7 +36,7 @@ public:
     static void apply(KeyedFileOp op, std::initializer_list<std::reference_wrapper<AccessRoutine>> files);
 
     // Opens one of the two files that the programs make themselves, first creating it from its dictionary entry
-    // when it is missing. Error 99 when that is refused.
+    // when it is missing. Error 99 when that is refused, and error 70 when this user may not write the file.
     void open_station_log();
     void open_time_adjustments();
 

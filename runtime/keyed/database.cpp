@@ -26,6 +26,10 @@ Database::Database(const std::string& path, std::string shown_path)
     execute("PRAGMA synchronous = EXTRA; PRAGMA cell_size_check = ON");
 }
 
+bool Database::writable() const {
+    return sqlite3_db_readonly(connection_.get(), "main") == 0;
+}
+
 void Database::execute(const std::string& sql) {
     const int result = sqlite3_exec(connection_.get(), sql.c_str(), nullptr, nullptr, nullptr);
     if (result != SQLITE_OK) fail(result);

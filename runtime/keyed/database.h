@@ -33,6 +33,8 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
+    // False when the file could be opened only for reading: its mode or its owner keeps this user from writing it.
+    bool writable() const;
     void execute(const std::string& sql);
     std::int64_t last_inserted_row() const;
     int changed_rows() const;

@@ -30,6 +30,8 @@ public:
     explicit RecordStore(const std::string& path);
 
     const FileDefinition& definition() const { return definition_; }
+    // A file that this user may only read still opens: look-up files may be shared like that.
+    bool writable() const { return database_.writable(); }
     Error damaged() const { return database_.damaged(); }
 
     // The records whose key is `key` or above, in key order.
