@@ -10,11 +10,15 @@
 #include "datafiles/charge_records.h"
 #include "tests/soak/soak.h"
 #include "tests/support/key_script.h"
+#include "tests/support/lifelike_figures.h"
 
 namespace jc::test {
 namespace {
 
 constexpr int station_count = 32;
+// What may turn a valid entry away on a busy site: another station holds the employee's timesheet or the record,
+// or the record that there may be only one of is already on file.
+constexpr std::string_view turned_away_notes[] = {"Another station is updating", "Duplicates not allowed."};
 
 std::string acknowledged_path(const TestSite& site, int station) {
     return site.data_path() + "acknowledged." + station_id_of(station);
@@ -23,7 +27,11 @@ std::string acknowledged_path(const TestSite& site, int station) {
 class BusyStation {
 public:
     BusyStation(const TestSite& site, int station)
-        : site_(site), station_(station), dice_(station), acknowledged_(acknowledged_path(site, station)) {}
+        : site_(site),
+          station_(station),
+          dice_(station),
+          figures_(dice_.below(1 << 30)),
+          acknowledged_(acknowledged_path(site, station)) {}
 
     void work(int visits) {
         for (int visit = 0; visit < visits && !testing::Test::HasFailure(); ++visit) {
@@ -44,21 +52,29 @@ public:
     }
 
 private:
-    static void press(Operator& op, std::string_view script) {
+    void press(Operator& op, std::string_view script) {
         for (const Key key : parse_keys(script)) {
             if (testing::Test::HasFailure()) return;
             op.type(std::vector{key});
             ASSERT_FALSE(error_shown(op)) << op.screen_text();
+            for (const std::string_view note : turned_away_notes) turned_away_ = turned_away_ || op.sees(note);
         }
     }
 
-    // A record is acknowledged when its form has given way to a fresh one.
+    // A record is acknowledged when its form has given way to a fresh one. Any other valid entry that does not
+    // get there is a failure.
     void add(Operator& op, const MainJob& job) {
         const std::string tag = tag_of(station_, ++adds_);
-        press(op, filled_in(job.entry, tag, 1 + dice_.below(8)));
-        if (!op.sees(tag)) return;  // another station has this employee's timesheet
+        const std::string figure =
+            figure_is_hours(job) ? figures_.hours(job.program == "TSJOB") : figures_.amount(5000, true);
+        turned_away_ = false;
+        press(op, filled_in(job.entry, tag, 1 + dice_.below(8), figure));
+        if (turned_away_) return;
+        ASSERT_TRUE(op.sees(tag)) << job << " refused " << figure;
         press(op, "<F9>");
-        if (!op.sees(tag)) acknowledged_ << tag << std::endl;
+        if (turned_away_) return;
+        ASSERT_FALSE(op.sees(tag)) << job << " refused " << figure;
+        acknowledged_ << tag << std::endl;
     }
 
     // Everyone goes for the first few records, so that they meet.
@@ -73,7 +89,9 @@ private:
     const TestSite& site_;
     int station_;
     Dice dice_;
+    LifelikeFigures figures_;
     std::ofstream acknowledged_;
+    bool turned_away_ = false;
     int adds_ = 0;
 };
 

@@ -10,11 +10,11 @@ constexpr std::string_view field_prompt = "<F9>=Completed";
 
 // clang-format off
 constexpr MainJob jobs[] = {
-    {"TSJOB", "1", 'a', command_line, "", "<F1>100\n@\n110\n\n1\n\n1\n\n#\n2", "JCMASTER"},
-    {"TSDAILY", "1", 'b', "Enter maximum pages", "5\n", "<F1>1\n\n1\n\n100\n@\n110\n#\n2\n\nB", "JCMASTER"},
-    {"OPENTRY", "1", 'c', command_line, "", "<F1>100\n@\n310\nV\n\n\n\n1\n\n\n\n\n#\n100", "JCMASTER"},
-    {"MXENTRY", "1", 'd', command_line, "", "<F1>100\n@\n210\n\n\n\n1\n\n\n\n#\n100", "JCMASTER"},
-    {"ABENTRY", "1", 'e', command_line, "", "<F1>100\n@\n#\n\n1\n\n100\nY", "JCMASTER"},
+    {"TSJOB", "1", 'a', command_line, "", "<F1>100\n@\n110\n\n2\n\n1\n\n#\n%", "JCMASTER"},
+    {"TSDAILY", "1", 'b', "Enter maximum pages", "5\n", "<F1>1\n\n1\n\n100\n@\n110\n#\n%\n\nB", "JCMASTER"},
+    {"OPENTRY", "1", 'c', command_line, "", "<F1>100\n@\n310\nV\n\n\n\n1\n\n\n\n\n#\n%", "JCMASTER"},
+    {"MXENTRY", "1", 'd', command_line, "", "<F1>100\n@\n210\n\n\n\n1\n\n\n\n#\n%", "JCMASTER"},
+    {"ABENTRY", "1", 'e', command_line, "", "<F1>100\n@\n#\n\n1\n\n%\nY", "JCMASTER"},
     {"RTENTRY", "1", 'f', command_line, "", "<F1>100\n@\n#\n100\n1\n2024\n12\n2024", "JCMASTER"},
     {"ESENTRY", "1", 'g', command_line, "", "<F1>100\n@\n130\n#", "JCMASTER"},
     {"BHENTRY", "1", 'h', command_line, "", "<F1>100\n@\n130\n#\n\n\n1\n1\n24", "JCMASTER"},
@@ -45,10 +45,16 @@ const MainJob& main_job_of(std::string_view program) {
     return *std::find_if(std::begin(jobs), std::end(jobs), [&](const MainJob& job) { return job.program == program; });
 }
 
-std::string filled_in(std::string_view pattern, const std::string& tag, int job) {
+std::string filled_in(std::string_view pattern, const std::string& tag, int job, std::string_view figure) {
     std::string text;
-    for (const char c : pattern) text += c == '#' ? tag : c == '@' ? std::to_string(job) : std::string(1, c);
+    for (const char c : pattern) {
+        text += c == '#' ? tag : c == '@' ? std::to_string(job) : c == '%' ? std::string(figure) : std::string(1, c);
+    }
     return text;
+}
+
+bool figure_is_hours(const MainJob& job) {
+    return job.program == "TSJOB" || job.program == "TSDAILY";
 }
 
 }  // namespace jc::test

@@ -14,7 +14,7 @@ struct MainJob {
     char menu_letter;
     std::string_view first_screen;  // a text that shows the program is ready for keys
     std::string_view opening;       // the answer to its opening question
-    std::string_view entry;         // up to the F9 that saves; "#" is the tag and "@" the job number
+    std::string_view entry;         // up to the F9 that saves; "#" is the tag, "@" the job number, "%" the figure
     std::string_view file;
     std::string_view stored = "#";  // a text that the saved record then holds
 
@@ -28,8 +28,12 @@ std::span<const MainJob> main_jobs();
 std::span<const MainJob> charge_jobs();
 const MainJob& main_job_of(std::string_view program);
 
-// `pattern` with its tag, an amount of up to six whole digits, and its job number, 1 to 8, filled in.
-std::string filled_in(std::string_view pattern, const std::string& tag, int job = 1);
+// `pattern` with its tag, an amount of up to six whole digits, its job number, 1 to 8, and its figure filled in.
+// The figure is what the program works from: the hours of time, the amount of a purchase, expense or advance.
+std::string filled_in(std::string_view pattern, const std::string& tag, int job = 1, std::string_view figure = "2.75");
+
+// Whether the figure of `job` is hours.
+bool figure_is_hours(const MainJob& job);
 
 inline std::ostream& operator<<(std::ostream& out, const MainJob& job) {
     return out << job.name();
