@@ -47,14 +47,17 @@ TEST(TimeFigures, TsJobStoresEachMethodsAmountAndTheCostToTheCent) {
     PricedSite priced(11);
     Operator op(priced.site, run_tsjob);
     op.type("<F1>");
-    for (int entry_number = 1; entry_number <= 48; ++entry_number) {
-        const std::string employee = PricedSite::employees[priced.figures.below(3)];
-        const TimeEntry entry = lifelike_entry(priced, employee, true);
+    // The first is at a level that the employee's agreed rates leave blank.
+    std::vector<TimeEntry> entries{{1, "110", "RJP", 3, ".75"}};
+    while (entries.size() < 48)
+        entries.push_back(lifelike_entry(priced, PricedSite::employees[priced.figures.below(3)], true));
+    for (std::size_t entry_number = 1; entry_number <= entries.size(); ++entry_number) {
+        const TimeEntry& entry = entries[entry_number - 1];
+        const std::string& employee = entry.employee;
         SCOPED_TRACE(entry.described());
         op.type("100\n" + std::to_string(entry.job) + "\n" + entry.category + "\n\n" + entry.employee + "\n\n14\n\n" +
                 "Figures\n" + entry.hours + "\n" + std::to_string(entry.level) + "<F9>");
-        ASSERT_EQ(priced.site.records("JCMASTER").size(), static_cast<std::size_t>(entry_number)) << "refused:\n"
-                                                                                                  << op.screen_text();
+        ASSERT_EQ(priced.site.records("JCMASTER").size(), entry_number) << "refused:\n" << op.screen_text();
         EXPECT_EQ(op.beeps(), 0);
 
         const auto charge = last_charge(priced.site);
@@ -63,6 +66,7 @@ TEST(TimeFigures, TsJobStoresEachMethodsAmountAndTheCostToTheCent) {
         EXPECT_EQ(trim(charge.time.cost_amount), number_text(priced.cost(employee, entry.level, entry.hours)));
         EXPECT_EQ(charge.time.rate_level.text(), std::to_string(entry.level));
     }
+    EXPECT_EQ(Record<JobMasterRecord>(priced.site.records("JCMASTER").front()).time.amount.text(), "    0.00");
     op.leave("<Esc><Esc>");
 }
 
