@@ -3,6 +3,7 @@
 // quote below zero, worked out in whole cents.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 
 #include "datafiles/charge_records.h"
@@ -79,6 +80,29 @@ TEST(QuoteFigures, OpEntryMarksUpEachNetToTheCent) {
         EXPECT_EQ(trim(purchase.purchase.net_amount), money_text(hundredths_of(net)));
         EXPECT_EQ(trim(purchase.purchase.markup_amount),
                   money_text(cents_of_share(hundredths_of(net), percents.of(job, category))));
+    }
+
+    // A changed net is marked up again.
+    op.type("<Esc><F4><F9>");
+    for (int changes = 0; changes < 12 && !testing::Test::HasFailure(); ++changes) {
+        const std::string invoice(trim(op.row(9).substr(26, 10)));
+        const std::string net = figures.amount(5000, true);
+        SCOPED_TRACE("invoice " + invoice + ", net " + net);
+        op.type("<F2>" + std::string(13, '\n') + net + "<F9>");
+        EXPECT_EQ(op.beeps(), 0) << op.screen_text();
+        EXPECT_TRUE(op.sees(24, "<F2>=Chg")) << "refused:\n" << op.screen_text();
+
+        const std::vector<std::string> images = site.records("JCMASTER");
+        const auto changed = std::ranges::find_if(images, [&](const std::string& image) {
+            return trim(Record<JobMasterRecord>(image).purchase.invoice_number) == invoice;
+        });
+        ASSERT_NE(changed, images.end());
+        const Record<JobMasterRecord> purchase(*changed);
+        EXPECT_EQ(trim(purchase.purchase.net_amount), money_text(hundredths_of(net)));
+        const Hundredths percent =
+            percents.of(whole_value(purchase.job_number.text()), purchase.billing_category.text());
+        EXPECT_EQ(trim(purchase.purchase.markup_amount), money_text(cents_of_share(hundredths_of(net), percent)));
+        op.type("<F7>");
     }
     op.leave("<Esc><Esc>");
 }

@@ -2,6 +2,8 @@
 // the hours times the rate to the cent, and no valid entry may be refused.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "datafiles/charge_records.h"
 #include "programs/tsdaily/tsdaily.h"
 #include "programs/tsjob/tsjob.h"
@@ -84,6 +86,10 @@ Day lifelike_day(PricedSite& priced, int day_of_month) {
     return day;
 }
 
+std::string described(const Day& day, const TimeEntry& line) {
+    return "Day " + std::to_string(day.day_of_month) + " line " + std::to_string(&line - day.lines.data() + 1);
+}
+
 std::string totals_text(Hundredths hundredths) {
     return padded("", 11 - money_text(hundredths).size()) + money_text(hundredths);
 }
@@ -93,14 +99,15 @@ TEST(TimeFigures, TsDailyStoresEachLinesAmountAndCostAndTotalsTheDay) {
     Operator op(priced.site, run_tsdaily);
     op.type("1\n");
     std::size_t stored = 0;
+    std::vector<Day> days;
     for (int day_of_month = 1; day_of_month <= 12; ++day_of_month) {
-        const Day day = lifelike_day(priced, day_of_month);
+        const Day& day = days.emplace_back(lifelike_day(priced, day_of_month));
         op.type("<F1>" + day.employee + "\n\n" + std::to_string(day.day_of_month) + "\n\n");
         Hundredths hours = 0;
         Hundredths charges = 0;
         for (const TimeEntry& line : day.lines) {
-            op.type("100\n" + std::to_string(line.job) + "\n" + line.category + "\nFigures\n" + line.hours + "\n" +
-                    std::to_string(line.level) + "\nB\n\n\n");
+            op.type("100\n" + std::to_string(line.job) + "\n" + line.category + "\n" + described(day, line) + "\n" +
+                    line.hours + "\n" + std::to_string(line.level) + "\nB\n\n\n");
             hours += hundredths_of(line.hours);
             charges += priced.amount(line.job, line.category, day.employee, line.level, line.hours);
         }
@@ -118,6 +125,27 @@ TEST(TimeFigures, TsDailyStoresEachLinesAmountAndCostAndTotalsTheDay) {
                       money_text(priced.amount(line.job, line.category, day.employee, line.level, line.hours)));
             EXPECT_EQ(trim(charge.time.cost_amount), money_text(priced.cost(day.employee, line.level, line.hours)));
         }
+    }
+
+    // Other hours on a stored line price it again. A new record frees the employee field for the next search.
+    for (Day& day : days) {
+        TimeEntry& line = day.lines.front();
+        line.hours = priced.figures.hours();
+        SCOPED_TRACE(line.described());
+        op.type("<F1><Esc>");
+        op.type("<F4>" + day.employee + "\n3\n" + std::to_string(day.day_of_month) + "\n24\n<F2>\n\n\n\n\n\n\n" +
+                line.hours + "\n<F9>");
+        EXPECT_EQ(op.beeps(), 0) << op.screen_text();
+        const std::vector<std::string> images = priced.site.records("JCMASTER");
+        const auto changed = std::ranges::find_if(images, [&](const std::string& image) {
+            return trim(Record<JobMasterRecord>(image).time.description) == described(day, line);
+        });
+        ASSERT_NE(changed, images.end());
+        const Record<JobMasterRecord> charge(*changed);
+        EXPECT_EQ(trim(charge.time.hours), money_text(hundredths_of(line.hours)));
+        EXPECT_EQ(trim(charge.time.amount),
+                  money_text(priced.amount(line.job, line.category, day.employee, line.level, line.hours)));
+        EXPECT_EQ(trim(charge.time.cost_amount), money_text(priced.cost(day.employee, line.level, line.hours)));
     }
     op.leave("<Esc><Esc>");
 }
