@@ -127,13 +127,12 @@ TEST(TimeFigures, TsDailyStoresEachLinesAmountAndCostAndTotalsTheDay) {
         }
     }
 
-    // Other hours on a stored line price it again. A new record frees the employee field for the next search.
+    // Other hours on a stored line price it again.
     for (Day& day : days) {
         TimeEntry& line = day.lines.front();
         line.hours = priced.figures.hours();
         SCOPED_TRACE(line.described());
-        op.type("<F1><Esc>");
-        op.type("<F4>" + day.employee + "\n3\n" + std::to_string(day.day_of_month) + "\n24\n<F2>\n\n\n\n\n\n\n" +
+        op.type("<Esc><F4>" + day.employee + "\n3\n" + std::to_string(day.day_of_month) + "\n24\n<F2>\n\n\n\n\n\n\n" +
                 line.hours + "\n<F9>");
         EXPECT_EQ(op.beeps(), 0) << op.screen_text();
         const std::vector<std::string> images = priced.site.records("JCMASTER");
