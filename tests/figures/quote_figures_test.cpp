@@ -11,6 +11,7 @@
 #include "datafiles/setup_records.h"
 #include "programs/mxentry/mxentry.h"
 #include "programs/opentry/opentry.h"
+#include "programs/tsjob/tsjob.h"
 #include "tests/support/lifelike_figures.h"
 #include "tests/support/operator.h"
 
@@ -107,7 +108,7 @@ TEST(QuoteFigures, OpEntryMarksUpEachNetToTheCent) {
     op.leave("<Esc><Esc>");
 }
 
-// What is quoted and not yet billed under one P.O. number.
+// What is quoted and not yet billed under one P.O. number (time has none).
 struct QuoteLeft {
     Hundredths amount = 0;  // of a purchase, the net
     Hundredths markup = 0;
@@ -115,7 +116,7 @@ struct QuoteLeft {
 
 // A quote on file for job 1 of client 100: "B" counts whole, billed ("D") less what was billed, "H" not at all.
 struct StoredQuote {
-    char type;  // '2' an expense in category 210, '3' a purchase in category 310
+    char type;  // '1' time in category 120, '2' an expense in category 210, '3' a purchase in category 310
     char status;
     std::string po_number;
     Hundredths amount;
@@ -124,19 +125,24 @@ struct StoredQuote {
     Hundredths billed_markup = 0;
 
     void store(const TestSite& site) const {
-        const std::string category = type == '2' ? "210" : "310";
+        const std::string category = type == '1' ? "120" : type == '2' ? "210" : "310";
         const Record<JobMasterRecord> record("01000001" + category + type + "    7Q2403010900" + status + "2240301" +
                                              po_number);
-        record.purchase.net_amount.set_right(money_text(amount));
-        if (type == '3') record.purchase.markup_amount.set_right(money_text(markup));
-        if (status == 'D') {
-            const BilledQuoteView& billed = record.billed_quote;
-            if (type == '2') billed.expense_quote_billed_amount.set_right(money_text(billed_amount));
-            if (type == '3') billed.quote_billed_net.set_right(money_text(billed_amount));
-            if (type == '3') billed.quote_billed_markup.set_right(money_text(billed_markup));
+        const BilledQuoteView& billed = record.billed_quote;
+        if (type == '1') {
+            record.time.amount.set_right(money_text(amount));
+            if (status == 'D') billed.time_quote_billed_amount.set_right(money_text(billed_amount));
+        } else {
+            record.purchase.net_amount.set_right(money_text(amount));
+            record.purchase.period_year.set("24");
+            record.purchase.period_month.set("03");
         }
-        record.purchase.period_year.set("24");
-        record.purchase.period_month.set("03");
+        if (type == '2' && status == 'D') billed.expense_quote_billed_amount.set_right(money_text(billed_amount));
+        if (type == '3') {
+            record.purchase.markup_amount.set_right(money_text(markup));
+            if (status == 'D') billed.quote_billed_net.set_right(money_text(billed_amount));
+            if (status == 'D') billed.quote_billed_markup.set_right(money_text(billed_markup));
+        }
         record.trailer.post_state.set(PostState::entered);
         site.add("JCMASTER", record.whole);
     }
@@ -174,18 +180,18 @@ std::map<std::string, QuoteLeft> store_quotes(const TestSite& site, LifelikeFigu
 // A negative entry that may or may not go beyond what is left, or now and then a further quote.
 std::string draw_on(LifelikeFigures& figures, Hundredths left, bool further_quote) {
     if (further_quote) return figures.amount(2000);
-    return money_text(-(1 + figures.below(static_cast<int>(left + left / 4 + 100))));
+    return money_text(-(1 + figures.below(static_cast<int>(std::min<Hundredths>(left + left / 4 + 100, 999999)))));
 }
 
 // Types `amount` into a field that judges it against `left`: beyond it, the warning must come and the exact
 // balance is typed instead. Returns what the field then holds.
-Hundredths draw(Operator& op, const std::string& amount, Hundredths left) {
+Hundredths draw(Operator& op, const std::string& amount, Hundredths left, std::string_view warning = balance_warning) {
     op.type(amount + "\n");
     const bool beyond = hundredths_of(amount) + left < 0;
-    EXPECT_EQ(static_cast<bool>(op.sees(25, balance_warning)), beyond) << amount << " against " << left;
-    if (!op.sees(25, balance_warning)) return hundredths_of(amount);
+    EXPECT_EQ(static_cast<bool>(op.sees(warning)), beyond) << amount << " against " << left << op.screen_text();
+    if (!op.sees(warning)) return hundredths_of(amount);
     op.type("<Esc>" + money_text(-left) + "\n");
-    EXPECT_FALSE(op.sees(25, balance_warning)) << "the balance itself is refused:\n" << op.screen_text();
+    EXPECT_FALSE(op.sees(warning)) << "the balance itself is refused:\n" << op.screen_text();
     return -left;
 }
 
@@ -233,6 +239,23 @@ TEST(QuoteFigures, MxEntryRefusesAQuoteEntryOnlyBeyondWhatIsLeft) {
         quote.amount += amount;
     }
     op.leave("<Esc>");
+}
+
+TEST(QuoteFigures, TsJobRefusesAQuoteEntryOnlyBeyondWhatIsLeft) {
+    TestSite site;
+    LifelikeFigures figures(24);
+    QuoteLeft left = store_quotes(site, figures, '1', {""})[""];
+    Operator op(site, run_tsjob);
+    op.type("<F1>");
+    for (std::size_t entry = 1; entry <= 24 && !testing::Test::HasFailure(); ++entry) {
+        op.type("100\n1\n120\nQ\n\n\n14\n\nFigures<F9>");
+        const Hundredths amount = draw(op, draw_on(figures, left.amount, figures.one_in(3)), left.amount,
+                                       "WARNNING: After billing the balance will be less then zero.  Press <Esc>.");
+        ASSERT_EQ(site.records("JCMASTER").size(), 4 + entry) << "refused:\n" << op.screen_text();
+        EXPECT_EQ(trim(Record<JobMasterRecord>(site.records("JCMASTER").back()).time.amount), money_text(amount));
+        left.amount += amount;
+    }
+    op.leave("<Esc><Esc>");
 }
 
 }  // namespace
