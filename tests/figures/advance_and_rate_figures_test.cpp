@@ -7,11 +7,20 @@
 #include "programs/abentry/abentry.h"
 #include "programs/ratemain/ratemain.h"
 #include "runtime/plain_file.h"
+#include "tests/support/key_script.h"
 #include "tests/support/lifelike_figures.h"
 #include "tests/support/operator.h"
 
 namespace jc::test {
 namespace {
+
+// What a billed advance posts: what is left of it after what was applied.
+std::string posting_of(const JobMasterRecord& advance, Hundredths left) {
+    const std::string amount = money_text(left);
+    return advance.client_code.text() + advance.job_number.text() + advance.advance.established_year.text() +
+           advance.advance.established_month.text() + "003" + padded("", 12 - amount.size()) + amount + blanks(8) +
+           "P" + blanks(10) + "\n\r";
+}
 
 TEST(AdvanceFigures, AbEntryPostsWhatIsLeftOfEachBilledAdvanceToTheCent) {
     TestSite site;
@@ -28,18 +37,16 @@ TEST(AdvanceFigures, AbEntryPostsWhatIsLeftOfEachBilledAdvanceToTheCent) {
                                         ? ""
                                         : money_text(figures.below(static_cast<int>(advance_cents) + 1));
         const bool billed = !figures.one_in(4);
-        SCOPED_TRACE("advance " + advance + ", applied " + applied);
-        op.type("100\n" + job + "\nFigures\n\n" + std::to_string(1 + figures.below(28)) + "\n\n" + advance + "\n" +
-                (billed ? "y" : "n") + "\n" + applied + "\n");
+        SCOPED_TRACE(testing::Message() << "advance " << advance << ", applied " << applied);
+        op.type(entered({"100", job, "Figures", "", std::to_string(1 + figures.below(28)), "", advance,
+                         billed ? "y" : "n", applied}));
         ASSERT_EQ(site.records("JCMASTER").size(), entry) << "refused:\n" << op.screen_text();
         EXPECT_EQ(op.beeps(), 0);
 
         const auto stored = Record<JobMasterRecord>(site.records("JCMASTER").back());
         EXPECT_EQ(trim(stored.advance.advance_amount), money_text(advance_cents));
         if (!billed) continue;
-        const std::string left = money_text(advance_cents - hundredths_of(applied));
-        postings += "0100" + job + stored.advance.established_year.text() + stored.advance.established_month.text() +
-                    "003" + padded("", 12 - left.size()) + left + blanks(8) + "P" + blanks(10) + "\n\r";
+        postings += posting_of(stored, advance_cents - hundredths_of(applied));
         EXPECT_EQ(read_whole_file(site.data_path() + "WTPOST.DAT").value_or(""), postings);
     }
     op.leave("<Esc><Esc>");
@@ -54,16 +61,18 @@ TEST(RateFigures, RateMainOffersOneAndAHalfAndTwiceTheFirstRateCutToTheCent) {
         std::string option;
         std::vector<std::string> codes;  // employees, or time categories
     } modes[] = {{"1", {"001", "002", "RJP"}}, {"2", {"110", "120", "130"}}};
+    std::size_t added = 0;
     for (const auto& [option, codes] : modes) {
         Operator op(site, run_ratemain, {.option = option});
         op.type("<F1>");
         for (const std::string& code : codes) {
             for (int job = 0; job <= 8; ++job) {
                 const std::string rate = figures.rate();
-                SCOPED_TRACE(option + ": " + code + ", job " + std::to_string(job) + ", rate " + rate);
-                op.type("100\n" + code + "\n" + (job == 0 ? "" : std::to_string(job)) + "\n" + rate + "<F9>");
+                SCOPED_TRACE(testing::Message() << option << ": " << code << ", job " << job << ", rate " << rate);
+                op.type(entered({"100", code, job == 0 ? "" : std::to_string(job), rate}) + "<F9>");
                 EXPECT_EQ(op.beeps(), 0) << op.screen_text();
 
+                ASSERT_EQ(site.records("JCRATES").size(), ++added) << "refused:\n" << op.screen_text();
                 const Record<RateRecord> agreed(site.records("JCRATES").back());
                 const Hundredths first = hundredths_of(rate);
                 EXPECT_EQ(trim(agreed.rate_1), money_text(first));
@@ -73,7 +82,6 @@ TEST(RateFigures, RateMainOffersOneAndAHalfAndTwiceTheFirstRateCutToTheCent) {
         }
         op.leave("<Esc><Esc>");
     }
-    EXPECT_EQ(site.records("JCRATES").size(), 2 * 3 * 9);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "programs/mxentry/mxentry.h"
 #include "programs/opentry/opentry.h"
 #include "programs/tsjob/tsjob.h"
+#include "tests/support/key_script.h"
 #include "tests/support/lifelike_figures.h"
 #include "tests/support/operator.h"
 
@@ -71,9 +72,11 @@ TEST(QuoteFigures, OpEntryMarksUpEachNetToTheCent) {
         const int job = 1 + figures.below(8);
         const std::string category = figures.one_in(2) ? "310" : "320";
         const std::string net = figures.amount(5000, true);
-        SCOPED_TRACE("job " + std::to_string(job) + ", category " + category + ", net " + net);
-        op.type("100\n" + std::to_string(job) + "\n" + category + "\nV\n\nA-" + std::to_string(entry) +
-                "\n\n14\n\n\n\ninkw\nFigures\n" + net + "\n<F9>");
+        SCOPED_TRACE(testing::Message() << "job " << job << ", category " << category << ", net " << net);
+        const std::string invoice = "A-" + std::to_string(entry);
+        op.type(entered({"100", std::to_string(job), category, "V", "", invoice, "", "14", "", "", "", "inkw",
+                         "Figures", net}) +
+                "<F9>");
         ASSERT_EQ(site.records("JCMASTER").size(), entry) << "refused:\n" << op.screen_text();
         EXPECT_EQ(op.beeps(), 0);
 
@@ -88,7 +91,7 @@ TEST(QuoteFigures, OpEntryMarksUpEachNetToTheCent) {
     for (int changes = 0; changes < 12 && !testing::Test::HasFailure(); ++changes) {
         const std::string invoice(trim(op.row(9).substr(26, 10)));
         const std::string net = figures.amount(5000, true);
-        SCOPED_TRACE("invoice " + invoice + ", net " + net);
+        SCOPED_TRACE(testing::Message() << "invoice " << invoice << ", net " << net);
         op.type("<F2>" + std::string(13, '\n') + net + "<F9>");
         EXPECT_EQ(op.beeps(), 0) << op.screen_text();
         EXPECT_TRUE(op.sees(24, "<F2>=Chg")) << "refused:\n" << op.screen_text();

@@ -43,4 +43,10 @@ std::vector<Key> parse_keys(std::string_view script) {
     return parsed;
 }
 
+std::string entered(std::initializer_list<std::string_view> entries) {
+    std::string keys;
+    for (const std::string_view entry : entries) keys.append(entry).append("\n");
+    return keys;
+}
+
 }  // namespace jc::test

@@ -2,7 +2,9 @@
 // "<F1>100\n<Up><Esc>". The names are those of `named_keys`.
 #pragma once
 
+#include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,5 +20,8 @@ struct NamedKey {
 
 std::span<const NamedKey> named_keys();
 std::vector<Key> parse_keys(std::string_view script);
+
+// Entries for the fields one after another, each ended with Enter: entered({"100", "1"}) is "100\n1\n".
+std::string entered(std::initializer_list<std::string_view> entries);
 
 }  // namespace jc::test
