@@ -97,7 +97,7 @@ std::string totals_text(Hundredths hundredths) {
 TEST(TimeFigures, TsDailyStoresEachLinesAmountAndCostAndTotalsTheDay) {
     PricedSite priced(12);
     Operator op(priced.site, run_tsdaily);
-    op.type("1\n");
+    op.type("2\n");  // so that the eighth line does not complete the day by itself
     std::size_t stored = 0;
     std::vector<Day> days;
     for (int day_of_month = 1; day_of_month <= 12; ++day_of_month) {
@@ -153,7 +153,7 @@ TEST(TimeFigures, TsDailyStoresEachLinesAmountAndCostAndTotalsTheDay) {
 TEST(TimeFigures, TsJobChangesWhatTsDailyStored) {
     PricedSite priced(13);
     Operator daily(priced.site, run_tsdaily);
-    daily.type("1\n");
+    daily.type("2\n");
     std::vector<TimeEntry> lines;
     for (int day_of_month = 1; day_of_month <= 6; ++day_of_month) {
         const Day day = lifelike_day(priced, day_of_month);
