@@ -306,6 +306,7 @@ TEST_F(CtlMain, ALetterheadThatCannotBeWrittenOrDeletedIsAnError) {
         Operator op(site, run_ctlmain);
         fs::create_directory(letterhead_path);
         EXPECT_TRUE(op.type(keys).sees("Error 71"));
+        EXPECT_TRUE(op.sees("File LETTERHD.TXT")) << "not the control record, which was saved";
         op.leave("\n");
         fs::remove(letterhead_path);
     }

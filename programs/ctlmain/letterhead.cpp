@@ -55,6 +55,11 @@ std::string Letterhead::file_content() const {
 
 void Letterhead::write_letterhead() {
     const std::string content = file_content();
+    // The error window's last line then names the letterhead, not the control record saved before it.
+    files_.block.file_name = "LETTERHD.TXT";
+    files_.block.op = content.empty() ? KeyedFileOp::remove : KeyedFileOp::update;
+    files_.block.status = FileStatus::ok;
+    files_.block.status2 = 0;
     if (content.empty()) {
         // Were it to stay unnoticed, every invoice would go on printing the lines that the operator has cleared.
         if (!delete_file(file_name()) && file_check(file_name()) != FileCheck::file_not_found) {

@@ -29,17 +29,18 @@ bool DayWriter::rewrite_day() {
 
 void DayWriter::write_day() {
     const KeptRecord in_hand(files_.jcmaster_io);
-    telling_what_is_stored([this] { write_lines(); });
+    telling_what_is_stored("Part of the day was written.  Check the day before you enter it again.",
+                           [this] { write_lines(); });
 }
 
 // Nothing binds the writes of a day: the lines before the failure are stored with their journal entries, and one
 // that is typed again is charged twice.
-void DayWriter::telling_what_is_stored(const std::function<void()>& writes) {
+void DayWriter::telling_what_is_stored(std::string_view aftermath, const std::function<void()>& writes) {
     stored_any_ = false;
     try {
         writes();
     } catch (Error& error) {
-        if (stored_any_) error.tell_aftermath("Part of the day was written.  Check the day before you enter it again.");
+        if (stored_any_) error.tell_aftermath(std::string(aftermath));
         throw;
     }
 }
@@ -61,7 +62,7 @@ void DayWriter::write_lines() {
 bool DayWriter::delete_day() {
     const FileLock turn = lock_stored_time(files_, grid_.sheet().heading.time.employee_code);
     if (!is_stored_as_read()) return false;
-    telling_what_is_stored([this] {
+    telling_what_is_stored("Part of the day was deleted.  Check the day.", [this] {
         for (const DayLine& line : grid_.lines()) {
             if (line.is_loaded()) delete_line(line);
         }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "programs/tsdaily/grid.h"
 
@@ -34,7 +35,7 @@ private:
     void delete_line(const DayLine& line);
     void write(KeyedFileOp op);
     void write_lines();
-    void telling_what_is_stored(const std::function<void()>& writes);
+    void telling_what_is_stored(std::string_view aftermath, const std::function<void()>& writes);
 
     Grid& grid_;
     bool stored_any_ = false;  // by the writes of the day under way

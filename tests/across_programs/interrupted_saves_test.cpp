@@ -158,6 +158,29 @@ TEST(InterruptedSave, ADayStoppedPartWaySaysThatPartOfItWasWritten) {
     }
 }
 
+TEST(InterruptedSave, ADayDeletedPartWaySaysThatPartOfItWasDeleted) {
+    const Save delete_day{[](const TestSite& site) {
+                              auto op = std::make_unique<Operator>(site, run_tsdaily);
+                              op->type("1\n<F1>2\n\n14\n\n");
+                              for (const char* text : {"One", "Two"})
+                                  op->type(std::string("100\n1\n110\n") + text + "\n.75\n\nB\n\n\n");
+                              op->type("<F9><Esc><F4>2<F9><F3>");
+                              return op;
+                          },
+                          "Y"};
+    std::set<int> seen;
+    fill_at_each_write(delete_day, [&](const TestSite& site, const std::string& window) {
+        const auto left = static_cast<int>(site.records("JCMASTER").size());
+        seen.insert(left);
+        if (left == 2) {
+            EXPECT_THAT(window, AllOf(HasSubstr(disk_full), Not(HasSubstr("Part of the day"))));
+        } else if (left == 1 || !window.empty()) {
+            EXPECT_THAT(window, AllOf(HasSubstr(disk_full), HasSubstr("Part of the day was deleted.  Check the day.")));
+        }
+    });
+    EXPECT_EQ(seen, std::set<int>({0, 1, 2}));
+}
+
 const Save billed_advance{[](const TestSite& site) {
                               auto op = std::make_unique<Operator>(site, run_abentry);
                               op->type("<F1>100\n1\n\n\n15\n91\n500\ny\n125.5");
