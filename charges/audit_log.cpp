@@ -33,16 +33,12 @@ std::vector<LaterWrite> log_of_change(DataFiles& files, const JobMasterRecord& o
             entry(files, files.jclog_io, log_entry, LogAction::changed_to, files.jcmaster)};
 }
 
-std::vector<LaterWrite> adjustment_of_change(DataFiles& files, const JobMasterRecord& old_charge) {
+std::vector<LaterWrite> adjustment_of_change(DataFiles& files, const JobMasterRecord& old_charge,
+                                             PostedChange adjusted) {
     if (!is_adjusted(files.jcmaster)) return {};
+    if (adjusted == PostedChange::adjusted_when_changed && files.jcmaster.whole == old_charge.whole) return {};
     return {entry(files, files.jctimadj_io, time_adjustment, LogAction::changed_from, old_charge),
             entry(files, files.jctimadj_io, time_adjustment, LogAction::changed_to, files.jcmaster)};
-}
-
-void write_all(const std::vector<LaterWrite>& writes) {
-    for (const LaterWrite& write : writes) {
-        if (write.due) write.write();
-    }
 }
 
 }  // namespace
@@ -51,9 +47,9 @@ std::vector<LaterWrite> journal_of_add(DataFiles& files) {
     return {entry(files, files.jclog_io, log_entry, LogAction::added, files.jcmaster)};
 }
 
-std::vector<LaterWrite> journal_of_change(DataFiles& files, const JobMasterRecord& old_charge) {
+std::vector<LaterWrite> journal_of_change(DataFiles& files, const JobMasterRecord& old_charge, PostedChange adjusted) {
     std::vector<LaterWrite> writes = log_of_change(files, old_charge);
-    std::ranges::move(adjustment_of_change(files, old_charge), std::back_inserter(writes));
+    std::ranges::move(adjustment_of_change(files, old_charge, adjusted), std::back_inserter(writes));
     return writes;
 }
 
@@ -63,22 +59,6 @@ std::vector<LaterWrite> journal_of_delete(DataFiles& files, const JobMasterRecor
         writes.push_back(entry(files, files.jctimadj_io, time_adjustment, LogAction::deleted, old_charge));
     }
     return writes;
-}
-
-void charge_log_add(DataFiles& files) {
-    write_all(journal_of_add(files));
-}
-
-void charge_log_change(DataFiles& files, const JobMasterRecord& old_charge) {
-    write_all(log_of_change(files, old_charge));
-}
-
-void charge_log_delete(DataFiles& files, const JobMasterRecord& old_charge) {
-    write_all(journal_of_delete(files, old_charge));
-}
-
-void charge_adjust_change(DataFiles& files, const JobMasterRecord& old_charge) {
-    write_all(adjustment_of_change(files, old_charge));
 }
 
 }  // namespace jc

@@ -9,17 +9,15 @@
 
 namespace jc {
 
+// When a change of posted time is adjusted in JCTIMADJ: at every rewrite, or only when the rewrite changed it (a
+// timesheet rewrites every line of its day, changed or not).
+enum class PostedChange { always_adjusted, adjusted_when_changed };
+
 // The entries of the station's JCLOG and, for a time charge already posted, of JCTIMADJ, one write each in the
 // order they are made. `old_charge` is the record as it was read.
 std::vector<LaterWrite> journal_of_add(DataFiles& files);
-std::vector<LaterWrite> journal_of_change(DataFiles& files, const JobMasterRecord& old_charge);
+std::vector<LaterWrite> journal_of_change(DataFiles& files, const JobMasterRecord& old_charge,
+                                          PostedChange adjusted = PostedChange::always_adjusted);
 std::vector<LaterWrite> journal_of_delete(DataFiles& files, const JobMasterRecord& old_charge);
-
-// The same written at once, for a save that tells its operator about a failure in its own words. A change is
-// logged in JCLOG by one and adjusted in JCTIMADJ by the other; a delete goes to both.
-void charge_log_add(DataFiles& files);
-void charge_log_change(DataFiles& files, const JobMasterRecord& old_charge);
-void charge_adjust_change(DataFiles& files, const JobMasterRecord& old_charge);
-void charge_log_delete(DataFiles& files, const JobMasterRecord& old_charge);
 
 }  // namespace jc

@@ -34,18 +34,22 @@ void close_charge_files(DataFiles& files) {
 FileStatus ChargeFile::journaled(KeyedFileOp op) {
     const bool is_time = own_record_type == RecordType::time_charge;
     const bool alters_time = is_time && (op == KeyedFileOp::update || op == KeyedFileOp::remove);
-    const FileStatus status = alters_time ? alter_stored_time(op) : files_.jcmaster_io(op);
-    if (status != FileStatus::ok) return status;
-    if (op == KeyedFileOp::insert) {
-        std::vector<LaterWrite> writes{after_insert()};
-        std::ranges::move(journal_of_add(files_), std::back_inserter(writes));
-        finish_save("The charge was saved.", writes);
-    } else if (op == KeyedFileOp::update) {
-        finish_save("The charge was changed.", journal_of_change(files_, old_charge_));
-    } else if (op == KeyedFileOp::remove) {
-        finish_save("The charge was deleted.", journal_of_delete(files_, old_charge_));
+    const auto write = [this, op, alters_time] { return alters_time ? alter_stored_time(op) : files_.jcmaster_io(op); };
+    switch (op) {
+        case KeyedFileOp::insert:
+            return save_in_steps("The charge was saved.", write, [this] {
+                std::vector<LaterWrite> writes{after_insert()};
+                std::ranges::move(journal_of_add(files_), std::back_inserter(writes));
+                return writes;
+            });
+        case KeyedFileOp::update:
+            return save_in_steps("The charge was changed.", write,
+                                 [this] { return journal_of_change(files_, old_charge_); });
+        case KeyedFileOp::remove:
+            return save_in_steps("The charge was deleted.", write,
+                                 [this] { return journal_of_delete(files_, old_charge_); });
+        default: return write();
     }
-    return status;
 }
 
 FileStatus ChargeFile::alter_stored_time(KeyedFileOp op) {

@@ -27,7 +27,11 @@ std::string charge_next_serial(DataFiles& files, SerialRule rule) {
         if (restart || rule == SerialRule::as_number) counter.set_right(std::to_string(serial));
         std::string taken = counter.text();
         counter.set_right(std::to_string(serial == highest_serial ? 1 : serial + 1));
-        if (files.jccontrl_io(KeyedFileOp::update) == FileStatus::ok) return taken;
+        try {
+            if (files.jccontrl_io(KeyedFileOp::update) == FileStatus::ok) return taken;
+        } catch (Error& error) {
+            throw error.mark_stored(false);  // the number is used up, but nothing of the charge is stored
+        }
     }
 }
 

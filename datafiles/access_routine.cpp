@@ -8,7 +8,10 @@ namespace jc {
 
 void FileCalls::keyed_file_call(Field record) {
     service.keyed_file_access(block, record);
-    if (block.error_number != 0) throw Error(static_cast<ErrorNumber>(block.error_number), block.error_text);
+    if (block.error_number != 0) {
+        throw Error(static_cast<ErrorNumber>(block.error_number), block.error_text)
+            .mark_stored(block.stored_despite_error);
+    }
     if (block.op == KeyedFileOp::fetch_key) fetched_key = block.record_key;
 }
 

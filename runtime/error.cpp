@@ -29,4 +29,10 @@ Error file_error(const std::string& path, int errno_value) {
     }
 }
 
+Error error_after_writing(const std::string& path, int errno_value) {
+    return Error(ErrorNumber::disk_failed, "The disk reported an error as it finished writing " + path + ": " +
+                                               std::generic_category().message(errno_value) + ".")
+        .mark_stored();
+}
+
 }  // namespace jc

@@ -53,15 +53,28 @@ public:
         return *this;
     }
 
+    // True when the write that raised it is stored all the same: the disk failed only as it made the write safe
+    // against a power cut. The save counts that write as done.
+    bool stored() const { return stored_; }
+    Error& mark_stored(bool stored = true) {
+        stored_ = stored;
+        return *this;
+    }
+
     // "Error 53: ...", for standard error.
     std::string summary() const;
 
 private:
     ErrorNumber number_;
     std::string aftermath_;
+    bool stored_ = false;
 };
 
 // The error for a system call on `path` that failed with `errno_value`.
 Error file_error(const std::string& path, int errno_value);
+
+// The error for a write to `path` that went through, after which the disk failed to make it safe against a power
+// cut. It is marked stored: it is in the file for every station to read.
+Error error_after_writing(const std::string& path, int errno_value);
 
 }  // namespace jc

@@ -64,7 +64,8 @@ struct FileCallBlock {
     std::string record_key;  // one digit for the key number, then the key's segments
     int reserved = 0;
 
-    std::string error_text;  // the sentence that goes with `error_number`
+    std::string error_text;             // the sentence that goes with `error_number`
+    bool stored_despite_error = false;  // the write was done all the same, and its results are set as after one
 };
 
 }  // namespace jc

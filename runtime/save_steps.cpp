@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "runtime/error.h"
-
 namespace jc {
 namespace {
 
@@ -17,25 +15,37 @@ std::string listed(const std::vector<std::string>& things) {
     return list;
 }
 
-// The sentences that finish_save adds when `writes[failed]` fails.
-std::string aftermath_of(std::string_view saved, const std::vector<LaterWrite>& writes, std::size_t failed,
-                         std::string_view advice) {
-    const auto begun = [&](const std::string& stores) {
-        return std::any_of(writes.begin(), writes.begin() + static_cast<std::ptrdiff_t>(failed),
-                           [&](const LaterWrite& done) { return done.due && done.stores == stores; });
-    };
-    std::vector<std::string> missing;
-    for (std::size_t i = failed; i < writes.size(); ++i) {
-        const std::string& stores = writes[i].stores;
-        const bool counted = std::ranges::any_of(
-            missing, [&](const std::string& thing) { return thing == stores || thing == "part of " + stores; });
-        if (!writes[i].due || counted) continue;
-        missing.push_back(begun(stores) ? "part of " + stores : stores);
-    }
-    std::string sentence = listed(missing);
+std::string sentence_of(const std::vector<std::string>& things, std::string_view one, std::string_view several) {
+    std::string sentence = listed(things);
     sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
-    sentence += missing.size() == 1 ? " was not written." : " were not written.";
-    return std::string(saved) + "  " + sentence + "  " + std::string(advice);
+    return sentence.append(things.size() == 1 ? one : several);
+}
+
+bool has(const std::vector<std::string>& things, const std::string& thing) {
+    return std::ranges::find(things, thing) != things.end();
+}
+
+// The sentences that finish_save adds when every write from `writes[missing_from]` on is not stored.
+std::string aftermath_of(std::string_view saved, const std::vector<LaterWrite>& writes, std::size_t missing_from,
+                         std::string_view advice) {
+    std::vector<std::string> written;
+    for (std::size_t i = 0; i < missing_from; ++i) {
+        if (writes[i].due && !has(written, writes[i].stores)) written.push_back(writes[i].stores);
+    }
+    std::vector<std::string> missing;
+    for (std::size_t i = missing_from; i < writes.size(); ++i) {
+        const std::string& stores = writes[i].stores;
+        if (!writes[i].due || has(missing, stores) || has(missing, "part of " + stores)) continue;
+        missing.push_back(has(written, stores) ? "part of " + stores : stores);
+    }
+    std::string words(saved);
+    if (!missing.empty()) {
+        words += "  " + sentence_of(missing, " was not written.", " were not written.");
+    } else if (!written.empty()) {
+        words += "  " + sentence_of(written, " was written too.", " were written too.");
+    }
+    if (!advice.empty()) words.append("  ").append(advice);
+    return words;
 }
 
 }  // namespace
@@ -46,10 +56,28 @@ void finish_save(std::string_view saved, const std::vector<LaterWrite>& writes, 
         try {
             writes[i].write();
         } catch (Error& error) {
-            error.tell_aftermath(aftermath_of(saved, writes, i, advice));
+            error.tell_aftermath(aftermath_of(saved, writes, error.stored() ? i + 1 : i, advice));
             throw;
         }
     }
+}
+
+void tell_if_first_stored(Error& error, std::string_view saved, const std::vector<LaterWrite>& writes,
+                          std::string_view advice) {
+    if (error.stored()) error.tell_aftermath(aftermath_of(saved, writes, 0, advice));
+}
+
+FileStatus save_in_steps(std::string_view saved, const std::function<FileStatus()>& first,
+                         const std::function<std::vector<LaterWrite>()>& later, std::string_view advice) {
+    FileStatus status = FileStatus::ok;
+    try {
+        status = first();
+    } catch (Error& error) {
+        if (error.stored()) tell_if_first_stored(error, saved, later(), advice);
+        throw;
+    }
+    if (status == FileStatus::ok) finish_save(saved, later(), advice);
+    return status;
 }
 
 }  // namespace jc

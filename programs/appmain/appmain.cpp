@@ -1,5 +1,8 @@
 #include "programs/appmain/appmain.h"
 
+#include <functional>
+#include <utility>
+
 #include "charges/key_lookups.h"
 #include "programs/appmain/form.h"
 #include "programs/appmain/job_notices.h"
@@ -9,6 +12,10 @@ namespace jc::appmain {
 namespace {
 
 // No job is refused for its status: setting that is what the operator is here for.
+constexpr std::string_view job_saved = "The job's billing details were saved.";
+// The job's fields are then written over with the same values.
+constexpr std::string_view enter_approval_again = "Enter the approval again.";
+
 constexpr KeyLookupStyle key_style{.name_column = 40, .blank_to_column = last_text_column, .job_name_width = 40};
 
 // The part of a job that is on the form.
@@ -78,10 +85,12 @@ private:
     // The job was stamped just before: its billing fields are stored whatever becomes of the approval.
     FileStatus write_approval(KeyedFileOp op) {
         FileStatus status = FileStatus::ok;
-        finish_save("The job's billing details were saved.",
-                    {{.stores = "its approval", .write = [&] { status = files_.jcokjobs_io(op); }}},
-                    "Enter the approval again.");
+        finish_save(job_saved, {approval_write([&] { status = files_.jcokjobs_io(op); })}, enter_approval_again);
         return status;
+    }
+
+    static LaterWrite approval_write(std::function<void()> write) {
+        return {.stores = "its approval", .write = std::move(write)};
     }
 
     bool search_asks_about_job() {
@@ -125,9 +134,18 @@ private:
         for (;;) {
             entered.put_on(job_);
             job_.last_changed.set(now.month + now.day + now.year + now.hour + now.minute);
-            if (files_.job_io(KeyedFileOp::update) == FileStatus::ok) return HookStatus::go_on;
+            if (stamped()) return HookStatus::go_on;
             if (!read_job()) return refuse_job(RecordMessage::changed_or_gone);
             if (BillingFields(job_) != as_read_) return refuse_job(RecordMessage::changed_elsewhere);
+        }
+    }
+
+    bool stamped() {
+        try {
+            return files_.job_io(KeyedFileOp::update) == FileStatus::ok;
+        } catch (Error& error) {
+            tell_if_first_stored(error, job_saved, {approval_write([] {})}, enter_approval_again);
+            throw;
         }
     }
 

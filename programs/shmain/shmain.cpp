@@ -1,5 +1,6 @@
 #include "programs/shmain/shmain.h"
 
+#include "runtime/save_steps.h"
 #include "shell/shell.h"
 
 namespace jc {
@@ -147,7 +148,14 @@ private:
             throw Error(ErrorNumber::required_file, "The delimiter record of JCSHAND could not be read.");
         }
         record_.translation.set(std::string(1, delimiter));
-        if (files_.jcshand_io(KeyedFileOp::update) != FileStatus::ok) {
+        bool rewritten = false;
+        try {
+            rewritten = files_.jcshand_io(KeyedFileOp::update) == FileStatus::ok;
+        } catch (Error& error) {
+            tell_if_first_stored(error, "The delimiter was changed.", {}, "");
+            throw;
+        }
+        if (!rewritten) {
             throw Error(ErrorNumber::unexpected_state, "The delimiter record of JCSHAND could not be rewritten.");
         }
         current_delimiter_ = delimiter;

@@ -6,6 +6,55 @@
 #include "charges/saving.h"
 
 namespace jc::tsdaily {
+namespace {
+
+// "1 to 3", "1, 3 and 9".
+std::string line_numbers(const std::vector<std::size_t>& numbers) {
+    std::vector<std::string> runs;
+    for (std::size_t i = 0; i < numbers.size();) {
+        std::size_t end = i;
+        while (end + 1 < numbers.size() && numbers[end + 1] == numbers[end] + 1) ++end;
+        const std::string first = std::to_string(numbers[i]);
+        if (end == i) {
+            runs.push_back(first);
+        } else if (end == i + 1) {
+            runs.push_back(first);
+            runs.push_back(std::to_string(numbers[end]));
+        } else {
+            runs.push_back(first + " to " + std::to_string(numbers[end]));
+        }
+        i = end + 1;
+    }
+    std::string list;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (i > 0) list += i + 1 == runs.size() ? " and " : ", ";
+        list += runs[i];
+    }
+    return list;
+}
+
+// "Lines 1 to 3 of the day were written."
+std::string lines_were(const std::vector<std::size_t>& numbers, std::string_view of_the_day, std::string_view done) {
+    const bool one = numbers.size() == 1;
+    return (one ? "Line " : "Lines ") + line_numbers(numbers) + std::string(of_the_day) + (one ? " was " : " were ") +
+           std::string(done) + ".";
+}
+
+}  // namespace
+
+std::string day_aftermath(const DayWords& words, const std::vector<std::size_t>& done, std::string_view line_under_way,
+                          const std::vector<std::size_t>& not_done) {
+    if (done.empty() && line_under_way.empty()) return "";  // nothing of the day is stored
+    std::string sentences;
+    const auto add = [&sentences](std::string_view sentence) {
+        if (!sentence.empty()) sentences.append(sentences.empty() ? "" : "  ").append(sentence);
+    };
+    if (!done.empty()) add(lines_were(done, " of the day", words.done));
+    add(line_under_way);
+    if (!not_done.empty()) add(lines_were(not_done, "", "not " + std::string(words.done)));
+    add(not_done.empty() ? words.advice_when_all : words.advice);
+    return sentences;
+}
 
 bool DayWriter::tsdaily_any_line() {
     return std::ranges::any_of(grid_.lines(), [](const DayLine& line) { return !line.columns().is_empty(); });
@@ -29,44 +78,56 @@ bool DayWriter::rewrite_day() {
 
 void DayWriter::write_day() {
     const KeptRecord in_hand(files_.jcmaster_io);
-    telling_what_is_stored("Part of the day was written.  Check the day before you enter it again.",
-                           [this] { write_lines(); });
-}
-
-// Nothing binds the writes of a day: the lines before the failure are stored with their journal entries, and one
-// that is typed again is charged twice.
-void DayWriter::telling_what_is_stored(std::string_view aftermath, const std::function<void()>& writes) {
-    stored_any_ = false;
-    try {
-        writes();
-    } catch (Error& error) {
-        if (stored_any_) error.tell_aftermath(std::string(aftermath));
-        throw;
-    }
-}
-
-void DayWriter::write_lines() {
-    for (const DayLine& line : grid_.lines()) {
-        const bool empty = line.columns().is_empty();
-        if (line.is_billed() || (empty && !line.is_loaded())) continue;
-        if (empty) {
-            delete_line(line);
-        } else if (line.is_loaded()) {
-            rewrite_line(line);
-        } else {
-            insert_line(line);
-        }
-    }
+    write_each(saving_lines, [this](const DayLine& line, std::size_t number) { return write_line(line, number); });
 }
 
 bool DayWriter::delete_day() {
     const FileLock turn = lock_stored_time(files_, grid_.sheet().heading.time.employee_code);
     if (!is_stored_as_read()) return false;
-    telling_what_is_stored("Part of the day was deleted.  Check the day.", [this] {
-        for (const DayLine& line : grid_.lines()) {
-            if (line.is_loaded()) delete_line(line);
-        }
+    write_each(deleting_lines, [this](const DayLine& line, std::size_t number) {
+        if (!line.is_loaded()) return false;
+        delete_line(line, number);
+        return true;
     });
+    return true;
+}
+
+// Nothing binds the writes of a day: when one fails, the lines before it are stored with their journal entries,
+// the line under way as its own save tells, and none after it. A line typed again is charged twice.
+void DayWriter::write_each(const DayWords& words,
+                           const std::function<bool(const DayLine& line, std::size_t number)>& write) {
+    const std::vector<DayLine>& lines = grid_.lines();
+    std::vector<std::size_t> done;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        try {
+            if (write(lines[index], index + 1)) done.push_back(index + 1);
+        } catch (Error& error) {
+            std::vector<std::size_t> not_done;
+            for (std::size_t later = index + 1; later < lines.size(); ++later) {
+                if (is_written(lines[later], words)) not_done.push_back(later + 1);
+            }
+            if (error.aftermath().empty()) not_done.insert(not_done.begin(), index + 1);
+            error.tell_aftermath(day_aftermath(words, done, error.aftermath(), not_done));
+            throw;
+        }
+    }
+}
+
+// Billed lines are invoices already, and a line left empty has nothing to store.
+bool DayWriter::is_written(const DayLine& line, const DayWords& words) {
+    if (words.deletes) return line.is_loaded();
+    return !line.is_billed() && (line.is_loaded() || !line.columns().is_empty());
+}
+
+bool DayWriter::write_line(const DayLine& line, std::size_t number) {
+    if (!is_written(line, saving_lines)) return false;
+    if (line.columns().is_empty()) {
+        delete_line(line, number);
+    } else if (line.is_loaded()) {
+        rewrite_line(line, number);
+    } else {
+        insert_line(line, number);
+    }
     return true;
 }
 
@@ -96,39 +157,54 @@ void DayWriter::tsdaily_record_from_line(const DayLine& line) {
     record_.stamp_minute.set(heading.stamp_minute);
 }
 
-void DayWriter::insert_line(const DayLine& line) {
-    record_.whole.blank();
-    tsdaily_record_from_line(line);
-    record_.serial_number.set(charge_next_serial(files_, SerialRule::room_for_a_day));
-    record_.charge_class.set(ChargeClass::ordinary);
-    start_trailer(record_, " ");
-    write(KeyedFileOp::insert);
-    charge_log_add(files_);
+void DayWriter::insert_line(const DayLine& line, std::size_t number) {
+    line_save(
+        "Line " + std::to_string(number) + " was written.",
+        [this, &line] {
+            record_.whole.blank();
+            tsdaily_record_from_line(line);
+            record_.serial_number.set(charge_next_serial(files_, SerialRule::room_for_a_day));
+            record_.charge_class.set(ChargeClass::ordinary);
+            start_trailer(record_, " ");
+            return KeyedFileOp::insert;
+        },
+        [this] { return journal_of_add(files_); });
 }
 
-void DayWriter::rewrite_line(const DayLine& line) {
+void DayWriter::rewrite_line(const DayLine& line, std::size_t number) {
     const Record<JobMasterRecord> old_charge = line.loaded();
-    tsdaily_locate_line_record(line);
-    tsdaily_record_from_line(line);
-    mark_changed_after_posting(record_);
-    if (record_.client_job_category != old_charge.client_job_category) clear_links(record_.time);
-    write(KeyedFileOp::update);
-    charge_log_change(files_, old_charge);
-    if (record_.whole != old_charge.whole) charge_adjust_change(files_, old_charge);
+    line_save(
+        "Line " + std::to_string(number) + " was written.",
+        [this, &line, &old_charge] {
+            tsdaily_locate_line_record(line);
+            tsdaily_record_from_line(line);
+            mark_changed_after_posting(record_);
+            if (record_.client_job_category != old_charge.client_job_category) clear_links(record_.time);
+            return KeyedFileOp::update;
+        },
+        [this, &old_charge] {
+            // Each line read is written again, with the stamp of this pass; only a changed one needs an adjustment.
+            return journal_of_change(files_, old_charge, PostedChange::adjusted_when_changed);
+        });
 }
 
-void DayWriter::delete_line(const DayLine& line) {
+void DayWriter::delete_line(const DayLine& line, std::size_t number) {
     const Record<JobMasterRecord> old_charge = line.loaded();
-    tsdaily_locate_line_record(line);
-    write(KeyedFileOp::remove);
-    charge_log_delete(files_, old_charge);
+    line_save(
+        "Line " + std::to_string(number) + " was deleted.",
+        [this, &line] {
+            tsdaily_locate_line_record(line);
+            return KeyedFileOp::remove;
+        },
+        [this, &old_charge] { return journal_of_delete(files_, old_charge); });
 }
 
-void DayWriter::write(KeyedFileOp op) {
-    if (files_.jcmaster_io(op, by_employee_and_date) != FileStatus::ok) {
-        throw Error(ErrorNumber::write_failed, "A line of the day could not be written.");
-    }
-    stored_any_ = true;
+// One line is a save of its own: its record, then the journal entries that go with it.
+void DayWriter::line_save(std::string_view saved, const std::function<KeyedFileOp()>& prepare,
+                          const std::function<std::vector<LaterWrite>()>& journal) {
+    const FileStatus status = save_in_steps(
+        saved, [this, &prepare] { return files_.jcmaster_io(prepare(), by_employee_and_date); }, journal, "");
+    if (status != FileStatus::ok) throw Error(ErrorNumber::write_failed, "A line of the day could not be written.");
 }
 
 }  // namespace jc::tsdaily

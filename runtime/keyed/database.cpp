@@ -7,6 +7,10 @@
 
 namespace jc {
 
+bool DatabaseError::failed_after_commit() const {
+    return result_code_ == SQLITE_IOERR_DIR_FSYNC;
+}
+
 Database::Database(const std::string& path, std::string shown_path)
     : path_(std::move(shown_path)), connection_(nullptr, sqlite3_close_v2) {
     // A relative path gets "./" so that SQLite never takes it for a URI.
@@ -55,6 +59,10 @@ void Database::fail(int result_code) const {
             sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_LAST_ERRNO, &system_error);
         }
         if (result_code == SQLITE_READONLY_DBMOVED) return file_error(path_, ENOENT);
+        // Whether the write is stored all the same is for the caller to find out.
+        if (result_code == SQLITE_IOERR_DIR_FSYNC) {
+            return error_after_writing(path_, system_error != 0 ? system_error : EIO).mark_stored(false);
+        }
         switch (result_code & 0xFF) {
             case SQLITE_BUSY:
             case SQLITE_LOCKED:

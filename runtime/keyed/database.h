@@ -20,6 +20,8 @@ class DatabaseError : public Error {
 public:
     DatabaseError(const Error& error, int result_code) : Error(error), result_code_(result_code) {}
     int result_code() const { return result_code_; }
+    // The disk failed to make the end of a write's journal safe: a write committed by then is stored.
+    bool failed_after_commit() const;
 
 private:
     int result_code_;

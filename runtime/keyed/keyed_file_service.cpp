@@ -43,8 +43,15 @@ void KeyedFileService::keyed_file_access(FileCallBlock& block, Field record) {
     block.status = FileStatus::ok;
     block.status2 = 0;
     block.error_number = 0;
+    block.stored_despite_error = false;
     try {
         block.status = perform(block, record);
+        if (OpenFile* file = file_in(block.file_slot)) {
+            if (const std::optional<Error> error = file->store().take_error_after_write()) {
+                report(*error, block);
+                block.stored_despite_error = true;
+            }
+        }
     } catch (const DatabaseError& error) {
         block.status2 = error.result_code();
         report(error, block);

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <optional>
+#include <set>
 
 #include "runtime/plain_file.h"
 #include "tests/support/faults.h"
@@ -202,6 +204,64 @@ TEST_F(KeyedFile, AFullDiskKeepsWhatWasStoredAndWorkGoesOnOnceThereIsRoom) {
         EXPECT_EQ(other.records(1), stored);
     }
     EXPECT_EQ(file_(insert, "999999"), ok);
+}
+
+// A sync that fails after the journal is gone leaves the write committed: the service must then answer as after the
+// write, and mark its error stored. Any other failed sync or write that is reported stores nothing.
+TEST_F(KeyedFile, AFailedWriteOrSyncIsMarkedStoredExactlyWhenTheWriteIsInTheFile) {
+    struct Trial {
+        const char* name;
+        KeyedFileOp op;
+        std::vector<std::string> when_done;
+    };
+    const Trial trials[] = {
+        {"insert", insert, {"010007ink", "020007pen"}},
+        {"update", update, {"010007inkwell"}},
+        {"delete", remove, {}},
+    };
+    for (const Trial& trial : trials) {
+        for (const FailingDisk::Step step : {FailingDisk::Step::write, FailingDisk::Step::sync}) {
+            std::set<bool> stored_seen;
+            for (int number = 0;; ++number) {
+                SCOPED_TRACE(std::string(trial.name) + (step == FailingDisk::Step::write ? ", write " : ", sync ") +
+                             std::to_string(number));
+                fs::remove(path_);
+                file_(create);
+                file_(insert, "010007ink");
+                std::optional<Error> error;
+                {
+                    const FailingDisk disk(step, number);
+                    try {
+                        file_(trial.op, trial.op == update ? "010007inkwell" : "020007pen");
+                    } catch (const Error& raised) {
+                        error = raised;
+                    }
+                    if (!disk.has_failed()) break;
+                }
+                KeyedHandle other = handle();
+                other(open);
+                const bool done = other.records() == trial.when_done;
+                if (!error) {
+                    // SQLite itself passes over a failed sync of the directory that a new journal is made in.
+                    EXPECT_TRUE(done) << "a failure that went unreported";
+                    continue;
+                }
+                EXPECT_EQ(error->stored(), done) << error->what();
+                stored_seen.insert(error->stored());
+                if (error->stored()) {
+                    EXPECT_EQ(file_.block.status, ok);
+                    EXPECT_THAT(error->what(), testing::HasSubstr("as it finished writing " + path_));
+                }
+                // What the station stands on is the record as the file now holds it.
+                if (done && trial.op != remove) {
+                    EXPECT_EQ(file_(update, trial.when_done.back() + "s"), ok);
+                }
+            }
+            if (step == FailingDisk::Step::sync) {
+                EXPECT_EQ(stored_seen, std::set<bool>({false, true}));
+            }
+        }
+    }
 }
 
 TEST_F(KeyedFile, ACreateOnAFullDiskLeavesNothingBehind) {

@@ -147,21 +147,49 @@ bool RecordStore::write(Statement& statement, std::string_view image) {
     return statement.run();
 }
 
+bool RecordStore::stored_all_the_same(const DatabaseError& error, const std::function<bool()>& is_stored) {
+    if (!error.failed_after_commit()) return false;
+    try {
+        if (!is_stored()) return false;
+    } catch (const Error&) {
+        return false;  // what the file holds cannot be told: the write's own error stands
+    }
+    error_after_write_ = error;
+    return true;
+}
+
 std::optional<RecordPosition> RecordStore::insert(std::string_view image) {
-    if (!write(insert_, image)) return std::nullopt;
+    const RecordPosition last_before = database_.last_inserted_row();
+    try {
+        if (!write(insert_, image)) return std::nullopt;
+    } catch (const DatabaseError& error) {
+        const RecordPosition position = database_.last_inserted_row();
+        if (!stored_all_the_same(error, [&] { return position != last_before && read(position) == image; })) throw;
+        return position;
+    }
     return database_.last_inserted_row();
 }
 
 FileStatus RecordStore::update(RecordPosition position, std::string_view expected, std::string_view image) {
     const int parameter = first_parameter_after_keys(definition_);
-    if (!write(update_.bind(parameter, position).bind(parameter + 1, expected), image)) {
-        return FileStatus::duplicate_key;
+    try {
+        if (!write(update_.bind(parameter, position).bind(parameter + 1, expected), image)) {
+            return FileStatus::duplicate_key;
+        }
+    } catch (const DatabaseError& error) {
+        if (!stored_all_the_same(error, [&] { return read(position) == image; })) throw;
+        return FileStatus::ok;
     }
     return database_.changed_rows() == 1 ? FileStatus::ok : FileStatus::changed_since_read;
 }
 
 FileStatus RecordStore::remove(RecordPosition position, std::string_view expected) {
-    remove_.bind(1, position).bind(2, expected).run();
+    try {
+        remove_.bind(1, position).bind(2, expected).run();
+    } catch (const DatabaseError& error) {
+        if (!stored_all_the_same(error, [&] { return !read(position); })) throw;
+        return FileStatus::ok;
+    }
     return database_.changed_rows() == 1 ? FileStatus::ok : FileStatus::changed_since_read;
 }
 
@@ -171,7 +199,12 @@ bool RecordStore::insert_all(const std::function<std::optional<std::string_view>
     while (const auto image = next_image()) {
         if (!write(insert_, *image)) return false;
     }
-    transaction.commit();
+    try {
+        transaction.commit();
+    } catch (DatabaseError& error) {
+        if (error.failed_after_commit()) error.mark_stored();
+        throw;
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/file_call_block.h"
@@ -53,6 +54,10 @@ public:
     // Every record in the order added. The file is not locked while `take` runs.
     void for_each(const std::function<void(std::string_view image)>& take);
 
+    // The error of the disk after the last insert, update or remove had stored its record, which then counts as
+    // done; taking it clears it.
+    std::optional<Error> take_error_after_write() { return std::exchange(error_after_write_, std::nullopt); }
+
 private:
     struct KeyQueries {
         Statement from;
@@ -64,6 +69,8 @@ private:
 
     bool visit_rows(Statement& query, const Visitor& visit);
     bool write(Statement& statement, std::string_view image);
+    // After `error`: when `is_stored` finds the write in the file, the error is kept for the caller and true returned.
+    bool stored_all_the_same(const DatabaseError& error, const std::function<bool()>& is_stored);
 
     Database database_;
     FileDefinition definition_;
@@ -73,6 +80,7 @@ private:
     Statement remove_;
     std::vector<KeyQueries> key_queries_;
     std::vector<std::string> bound_keys_;
+    std::optional<Error> error_after_write_;
 };
 
 }  // namespace jc

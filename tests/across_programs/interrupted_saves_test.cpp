@@ -132,7 +132,7 @@ TEST(InterruptedSave, AChangeOfPostedTimeNamesWhatItsJournalsLack) {
     EXPECT_EQ(seen.size(), told.size()) << "each write failed in turn";
 }
 
-TEST(InterruptedSave, ADayStoppedPartWaySaysThatPartOfItWasWritten) {
+TEST(InterruptedSave, ADayStoppedPartWayNamesTheLinesStoredAndWhatTheyLack) {
     const auto three_lines = [](const TestSite& site) {
         auto op = std::make_unique<Operator>(site, run_tsdaily);
         op->type("1\n<F1>2\n\n14\n\n");
@@ -140,25 +140,45 @@ TEST(InterruptedSave, ADayStoppedPartWaySaysThatPartOfItWasWritten) {
             op->type(std::string("100\n1\n110\n") + text + "\n1\n\nB\n\n\n");
         return op;
     };
+    // By lines and log entries stored.
+    const std::map<std::pair<int, int>, std::string> told{
+        {{0, 0}, ""},
+        {{1, 0},
+         "Line 1 was written.  Its log entry was not written.  Lines 2 and 3 were not written.  Check the day before "
+         "you enter them again."},
+        {{1, 1},
+         "Line 1 of the day was written.  Lines 2 and 3 were not written.  Check the day before you enter them "
+         "again."},
+        {{2, 1},
+         "Line 1 of the day was written.  Line 2 was written.  Its log entry was not written.  Line 3 was not "
+         "written.  Check the day before you enter them again."},
+        {{2, 2},
+         "Lines 1 and 2 of the day were written.  Line 3 was not written.  Check the day before you enter them "
+         "again."},
+        {{3, 2},
+         "Lines 1 and 2 of the day were written.  Line 3 was written.  Its log entry was not written.  Do not enter it "
+         "again."},
+        {{3, 3}, ""},
+    };
     std::set<std::pair<int, int>> seen;
     fill_at_each_write({three_lines, "<F9>"}, [&](const TestSite& site, const std::string& window) {
         const std::pair<int, int> stored{site.records("JCMASTER").size(), site.records("JCLOG001").size()};
         seen.insert(stored);
-        const std::string part = "Part of the day was written.  Check the day before you enter it again.";
-        if (stored.first == 0) {
-            EXPECT_THAT(window, AllOf(HasSubstr(disk_full), Not(HasSubstr("Part of the day"))));
-        } else if (stored != std::make_pair(3, 3)) {
-            EXPECT_THAT(window, AllOf(HasSubstr(disk_full), HasSubstr(part)));
-        } else {
+        ASSERT_TRUE(told.contains(stored));
+        if (stored == std::make_pair(3, 3)) {
             EXPECT_EQ(window, "");
+        } else {
+            EXPECT_THAT(window, HasSubstr(disk_full));
+            EXPECT_THAT(window, HasSubstr(told.at(stored).empty() ? disk_full : told.at(stored)));
+            if (told.at(stored).empty()) {
+                EXPECT_THAT(window, Not(HasSubstr("Line")));
+            }
         }
     });
-    for (const auto& lines : {std::make_pair(0, 0), {1, 0}, {1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 3}}) {
-        EXPECT_TRUE(seen.contains(lines)) << lines.first << " lines, " << lines.second << " logged";
-    }
+    EXPECT_EQ(seen.size(), told.size()) << "each write failed in turn";
 }
 
-TEST(InterruptedSave, ADayDeletedPartWaySaysThatPartOfItWasDeleted) {
+TEST(InterruptedSave, ADayDeletedPartWayNamesTheLinesDeletedAndWhatTheyLack) {
     const Save delete_day{[](const TestSite& site) {
                               auto op = std::make_unique<Operator>(site, run_tsdaily);
                               op->type("1\n<F1>2\n\n14\n\n");
@@ -168,17 +188,32 @@ TEST(InterruptedSave, ADayDeletedPartWaySaysThatPartOfItWasDeleted) {
                               return op;
                           },
                           "Y"};
-    std::set<int> seen;
+    // By lines left and deletions logged.
+    const std::map<std::pair<int, int>, std::string> told{
+        {{2, 0}, ""},
+        {{1, 0}, "Line 1 was deleted.  Its log entry was not written.  Line 2 was not deleted.  Check the day."},
+        {{1, 1}, "Line 1 of the day was deleted.  Line 2 was not deleted.  Check the day."},
+        {{0, 1}, "Line 1 of the day was deleted.  Line 2 was deleted.  Its log entry was not written.  Check the day."},
+        {{0, 2}, ""},
+    };
+    std::set<std::pair<int, int>> seen;
     fill_at_each_write(delete_day, [&](const TestSite& site, const std::string& window) {
-        const auto left = static_cast<int>(site.records("JCMASTER").size());
-        seen.insert(left);
-        if (left == 2) {
-            EXPECT_THAT(window, AllOf(HasSubstr(disk_full), Not(HasSubstr("Part of the day"))));
-        } else if (left == 1 || !window.empty()) {
-            EXPECT_THAT(window, AllOf(HasSubstr(disk_full), HasSubstr("Part of the day was deleted.  Check the day.")));
+        const auto deletions = std::ranges::count_if(site.records("JCLOG001"),
+                                                     [](const std::string& entry) { return entry.starts_with("D"); });
+        const std::pair<int, int> stored{site.records("JCMASTER").size(), deletions};
+        seen.insert(stored);
+        ASSERT_TRUE(told.contains(stored));
+        if (stored == std::make_pair(0, 2)) {
+            EXPECT_EQ(window, "");
+        } else {
+            EXPECT_THAT(window, HasSubstr(disk_full));
+            EXPECT_THAT(window, HasSubstr(told.at(stored).empty() ? disk_full : told.at(stored)));
+            if (told.at(stored).empty()) {
+                EXPECT_THAT(window, Not(HasSubstr("Line")));
+            }
         }
     });
-    EXPECT_EQ(seen, std::set<int>({0, 1, 2}));
+    EXPECT_EQ(seen.size(), told.size()) << "each write failed in turn";
 }
 
 const Save billed_advance{[](const TestSite& site) {

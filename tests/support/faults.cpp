@@ -1,8 +1,11 @@
 #include "tests/support/faults.h"
 
+#include <dlfcn.h>
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <sqlite3.h>
 
@@ -34,15 +37,39 @@ struct Disk {
     sqlite3_vfs* system = nullptr;
     std::optional<int> writes_left;  // none: not filling
     bool full = false;
+    std::optional<FailingDisk::Step> failing;  // none: nothing fails by itself
+    int steps_before_failure = 0;
+    bool failed = false;
     std::map<const sqlite3_io_methods*, std::unique_ptr<sqlite3_io_methods>> with_own_write;
     std::map<const sqlite3_io_methods*, const sqlite3_io_methods*> system_methods;
 };
 
 Disk disk;
 
+// True when this step of the kind being failed is the one chosen.
+bool fails_now(FailingDisk::Step step) {
+    if (disk.failing != step || disk.failed) return false;
+    disk.failed = disk.steps_before_failure-- == 0;
+    return disk.failed;
+}
+
 int write_unless_full(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
     if (disk.full) return SQLITE_FULL;
+    if (fails_now(FailingDisk::Step::write)) return SQLITE_IOERR_WRITE;
     return disk.system_methods.at(file->pMethods)->xWrite(file, data, amount, offset);
+}
+
+template <typename Call>
+Call system_call(const char* name) {
+    return reinterpret_cast<Call>(dlsym(RTLD_NEXT, name));  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+}
+
+int sync_unless_failing(int descriptor, int (*sync)(int)) {
+    if (fails_now(FailingDisk::Step::sync)) {
+        errno = EIO;
+        return -1;
+    }
+    return sync(descriptor);
 }
 
 // Every write to a keyed file begins with its rollback journal, so this is where one write ends and the next begins.
@@ -60,9 +87,7 @@ int open_on_disk(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int fl
     return result;
 }
 
-}  // namespace
-
-FillingDisk::FillingDisk() {
+void install_disk() {
     sqlite3_initialize();
     disk.system = sqlite3_vfs_find(nullptr);
     disk.own = *disk.system;
@@ -71,12 +96,25 @@ FillingDisk::FillingDisk() {
     disk.own.xOpen = open_on_disk;
     disk.writes_left.reset();
     disk.full = false;
+    disk.failing.reset();
+    disk.failed = false;
     sqlite3_vfs_register(&disk.own, 1);
 }
 
-FillingDisk::~FillingDisk() {
+void remove_disk() {
+    disk.failing.reset();
     sqlite3_vfs_unregister(&disk.own);
     sqlite3_vfs_register(disk.system, 1);
+}
+
+}  // namespace
+
+FillingDisk::FillingDisk() {
+    install_disk();
+}
+
+FillingDisk::~FillingDisk() {
+    remove_disk();
 }
 
 void FillingDisk::fill_after(int writes) {
@@ -85,6 +123,20 @@ void FillingDisk::fill_after(int writes) {
 
 bool FillingDisk::is_full() const {
     return disk.full;
+}
+
+FailingDisk::FailingDisk(Step step, int number) {
+    install_disk();
+    disk.failing = step;
+    disk.steps_before_failure = number;
+}
+
+FailingDisk::~FailingDisk() {
+    remove_disk();
+}
+
+bool FailingDisk::has_failed() const {
+    return disk.failed;
 }
 
 testing::AssertionResult raises(ErrorNumber number, std::string_view words, const std::function<void()>& work) {
@@ -117,3 +169,14 @@ void as_ordinary_user(const std::function<void()>& work) {
 }
 
 }  // namespace jc::test
+
+// Every sync of the process passes here, SQLite's among them, so that a FailingDisk can fail any of them.
+extern "C" int fsync(int descriptor) {
+    static const auto system_fsync = jc::test::system_call<int (*)(int)>("fsync");
+    return jc::test::sync_unless_failing(descriptor, system_fsync);
+}
+
+extern "C" int fdatasync(int descriptor) {
+    static const auto system_fdatasync = jc::test::system_call<int (*)(int)>("fdatasync");
+    return jc::test::sync_unless_failing(descriptor, system_fdatasync);
+}

@@ -35,4 +35,21 @@ public:
     bool is_full() const;
 };
 
+// A disk on which one chosen step fails once, as a worn or unplugged disk fails: the n-th write of a keyed file
+// (counted from 0, each a call that puts bytes into the file or its journal), or the n-th sync of any file or
+// directory, plain files included. A sync that fails after a keyed file's journal was removed leaves that write
+// committed. It stands in for FillingDisk while it lives.
+class FailingDisk {
+public:
+    enum class Step { write, sync };
+
+    FailingDisk(Step step, int number);
+    ~FailingDisk();
+    FailingDisk(const FailingDisk&) = delete;
+    FailingDisk& operator=(const FailingDisk&) = delete;
+
+    // True once the chosen step has come and failed.
+    bool has_failed() const;
+};
+
 }  // namespace jc::test

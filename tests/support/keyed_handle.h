@@ -17,12 +17,15 @@ public:
         : common{.data_path = directory + "/", .create_spec = definition.to_create_spec()},
           buffer(blanks(definition.record_length)) {}
 
-    // An error number that comes back is raised.
+    // An error number that comes back is raised, marked stored when the write was done all the same.
     FileStatus operator()(KeyedFileOp op, int key_number = 0) {
         block.op = op;
         block.key_number = key_number;
         service.keyed_file_access(block, Field(buffer));
-        if (block.error_number != 0) throw Error(static_cast<ErrorNumber>(block.error_number), block.error_text);
+        if (block.error_number != 0) {
+            throw Error(static_cast<ErrorNumber>(block.error_number), block.error_text)
+                .mark_stored(block.stored_despite_error);
+        }
         return block.status;
     }
 
