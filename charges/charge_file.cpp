@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "charges/audit_log.h"
 #include "charges/saving.h"
@@ -32,6 +33,18 @@ void close_charge_files(DataFiles& files) {
 }
 
 FileStatus ChargeFile::journaled(KeyedFileOp op) {
+    const std::string_view marked_job = std::exchange(marked_job_, {});
+    try {
+        return journal_write(op);
+    } catch (Error& error) {
+        if (!marked_job.empty() && !error.stored() && error.aftermath().empty()) {
+            error.tell_aftermath(std::string(marked_job));
+        }
+        throw;
+    }
+}
+
+FileStatus ChargeFile::journal_write(KeyedFileOp op) {
     const bool is_time = own_record_type == RecordType::time_charge;
     const bool alters_time = is_time && (op == KeyedFileOp::update || op == KeyedFileOp::remove);
     const auto write = [this, op, alters_time] { return alters_time ? alter_stored_time(op) : files_.jcmaster_io(op); };

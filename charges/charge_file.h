@@ -47,6 +47,10 @@ public:
     // For the types of which a client, job and category have one: is there such a record besides the one in hand?
     bool has_twin();
 
+    // For a flag that this save has just set on the charge's job: should the charge itself then not be stored, the
+    // window says `words`, that the job stays marked.
+    void note_marked_job(std::string_view words) { marked_job_ = words; }
+
     const RecordType own_record_type;
     // A write of the program's own between an insert and its log entry, as due for the record in the buffer.
     std::function<LaterWrite()> after_insert = [] { return LaterWrite{.due = false}; };
@@ -56,7 +60,10 @@ private:
     FileStatus alter_stored_time(KeyedFileOp op);
     bool is_limited_step(KeyedFileOp op, FileStatus status) const;
 
+    FileStatus journal_write(KeyedFileOp op);
+
     Record<JobMasterRecord> old_charge_;
+    std::string_view marked_job_;  // empty: this save has marked no job
     std::string search_client_prefix_;  // empty: no limit
 };
 

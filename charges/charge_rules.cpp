@@ -50,7 +50,9 @@ bool ChargeRules::charge_apply_to_quote_scan() {
 }
 
 HookStatus ChargeRules::charge_amount_check(Field amount, Cents QuoteBalance::*side) {
-    if (!record_.is_quote() || cents_of(amount) >= 0) return HookStatus::go_on;
+    // A quote already billed beyond itself takes only a positive entry: 0 draws nothing, but leaves it overdrawn.
+    // A blank amount is not yet entered.
+    if (!record_.is_quote() || amount.is_blank() || cents_of(amount) > 0) return HookStatus::go_on;
     const QuoteBalance balance = charge_quote_balance(files_, file_.own_record_type, changing());
     return charge_quote_balance_warning(cents_of(amount), balance.*side);
 }
@@ -102,7 +104,9 @@ void ChargeRules::put_status(ChargeStatus status) {
 std::string ChargeRules::classify(std::string_view category_account) {
     record_.charge_class.set(record_.is_quote() ? ChargeClass::quote_billing : ChargeClass::ordinary);
     if (!record_.is_quote()) return std::string(category_account);
-    set_job_flag(files_, record_, files_.job.quote_activity);
+    if (set_job_flag(files_, record_, files_.job.quote_activity)) {
+        file_.note_marked_job("The charge was not stored, but its job is marked as having quotes all the same.");
+    }
     return files_.jccontrl.gl_quotes_billed.text();
 }
 

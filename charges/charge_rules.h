@@ -27,7 +27,7 @@ struct ChargeRuleStyle {
 
 class ChargeRules : ShellUser {
 public:
-    ChargeRules(Shell& shell, const ChargeFile& file, const KeyLookups& lookups, const ChargeRuleStyle& style)
+    ChargeRules(Shell& shell, ChargeFile& file, const KeyLookups& lookups, const ChargeRuleStyle& style)
         : ShellUser(shell), file_(file), lookups_(lookups), style_(style) {}
 
     // Source "Q" needs the control record's quote accounts, and a job that is not set for final billing.
@@ -40,7 +40,7 @@ public:
     // status is then also filled in, and the result is true.
     bool charge_apply_to_quote_scan();
 
-    // Refuses a negative quote-billing `amount` that would take that side of the balance below zero.
+    // Refuses a quote-billing `amount` of 0 or less that would leave that side of the balance below zero.
     HookStatus charge_amount_check(Field amount, Cents QuoteBalance::*side = &QuoteBalance::amount);
 
     // Gives a blank reporting category the billing category's own.
@@ -65,7 +65,7 @@ public:
 private:
     HookStatus charge_quote_balance_warning(Cents amount, Cents balance);
 
-    const ChargeFile& file_;
+    ChargeFile& file_;
     const KeyLookups& lookups_;
     ChargeRuleStyle style_;
     const JobMasterRecord& record_ = files_.jcmaster;

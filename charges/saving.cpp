@@ -59,11 +59,12 @@ void clear_links(const TimeChargeRecord& time) {
     time.linked_billing_category.blank();
 }
 
-void set_job_flag(DataFiles& files, const JobMasterRecord& charge, Field flag) {
-    do {
-        if (!files.find_job(charge.client_code, charge.job_number) || flag == "Y") return;
+bool set_job_flag(DataFiles& files, const JobMasterRecord& charge, Field flag) {
+    for (;;) {
+        if (!files.find_job(charge.client_code, charge.job_number) || flag == "Y") return false;
         flag.set("Y");
-    } while (files.job_io(KeyedFileOp::update) == FileStatus::changed_since_read);
+        if (files.job_io(KeyedFileOp::update) != FileStatus::changed_since_read) return true;
+    }
 }
 
 }  // namespace jc

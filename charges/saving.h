@@ -32,7 +32,7 @@ void mark_changed_after_posting(const JobMasterRecord& charge);
 void clear_links(const TimeChargeRecord& time);
 
 // Sets `flag`, a field of the JOB buffer, to "Y" on the charge's job as it is stored now, whoever else is
-// changing that job.
-void set_job_flag(DataFiles& files, const JobMasterRecord& charge, Field flag);
+// changing that job. True when this call wrote it.
+bool set_job_flag(DataFiles& files, const JobMasterRecord& charge, Field flag);
 
 }  // namespace jc

@@ -1,6 +1,7 @@
 #include "programs/bhentry/bhentry.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "charges/key_lookups.h"
 #include "charges/saving.h"
@@ -83,13 +84,21 @@ private:
         return HookStatus::go_on;
     }
 
-    // Outside purchases have no hours.
+    // Outside purchases have no hours. A category corrected to one with hours opens them again, blank in a new
+    // history and as stored in a change.
     void apply_hours_category_range() {
         const int category = whole_value(record_.billing_category);
-        if (category < hours_off_from_ || category > hours_off_to_) return;
-        for (const int field : hours_fields) {
-            form_[field].field_type = FieldType::display;
-            form_.put(field, "");
+        const bool purchase = category >= hours_off_from_ && category <= hours_off_to_;
+        const BillingHistoryRecord& stored = file_.old_charge().history;
+        const std::pair<int, Field> stored_hours[] = {
+            {jtd_hours_field, stored.jtd_hours},
+            {last_hours_field, stored.last_hours},
+            {previous_hours_field, stored.previous_hours},
+        };
+        for (const auto& [field, hours] : stored_hours) {
+            if (!purchase && form_[field].field_type != FieldType::display) continue;
+            form_[field].field_type = purchase ? FieldType::display : FieldType::number;
+            form_.put(field, purchase || !changing() ? "" : hours.view());
         }
     }
 

@@ -74,6 +74,25 @@ TEST(BhEntry, StoresNoHoursForAPurchaseAndNoHalfDate) {
     EXPECT_TRUE(op.type("100\n1\n110\n\n").is_at(19, 22)) << "the next record has hours again";
 }
 
+TEST(BhEntry, APurchaseCategoryCorrectedAtOnceGivesTheHoursBack) {
+    TestSite site;
+    Operator op(site, run_bhentry);
+    op.type("<F1>100\n1\n310\n<Up>110\n900\n");
+    EXPECT_TRUE(op.is_at(19, 22)) << "the hours to date are open again";
+    op.type(".75\n\n2\n1\n24\n1042\n\n7.5\n<F9>");
+    EXPECT_EQ(site.find<JobMasterRecord>("JCMASTER").history.jtd_hours.text(), "    0.75");
+    EXPECT_EQ(site.find<JobMasterRecord>("JCMASTER").history.last_hours.text(), "    7.50");
+
+    std::string twelve_hours = history("01000001120", "    7");
+    twelve_hours.replace(46, 8, "   12.00");
+    site.add("JCMASTER", twelve_hours);
+    op.type("<Esc><F4>100\n1\n120<F9><F2>\n\n310\n");
+    EXPECT_FALSE(op.sees(19, 22, "   12.00"));
+    EXPECT_TRUE(op.type("<Up>120\n").sees(19, 22, "   12.00")) << "a change shows the stored hours again";
+    op.type("<F9>");
+    EXPECT_EQ(site.records("JCMASTER").back(), twelve_hours);
+}
+
 TEST(BhEntry, RefusesJobsThatAreNotOpen) {
     TestSite site;
     Operator op(site, run_bhentry);

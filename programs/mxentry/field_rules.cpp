@@ -9,7 +9,7 @@ constexpr ChargeRuleStyle rule_style{.status_field = status_field, .statuses = "
 
 }  // namespace
 
-FieldRules::FieldRules(Shell& shell, const ChargeFile& file, VendorCharges& charges, Lookups& lookups)
+FieldRules::FieldRules(Shell& shell, ChargeFile& file, VendorCharges& charges, Lookups& lookups)
     : ShellUser(shell), charges_(charges), lookups_(lookups), rules_(shell, file, lookups.keys, rule_style) {}
 
 HookStatus FieldRules::mxentry_after_field_add(int field) {
@@ -44,6 +44,8 @@ HookStatus FieldRules::mxentry_field_dispatch(int field) {
         case description_field: lookups_.mxentry_description_window(); return HookStatus::go_on;
         case amount_field:
             lookups_.mxentry_close_description_window();
+            // 0 holds the place of a credit until its order number is in, so it is judged there.
+            if (cents_of(record_.expense.amount) == 0) return HookStatus::go_on;
             return rules_.charge_amount_check(record_.expense.amount);
         // The order number comes after the amount, and a credit is judged by what its own order has left.
         case po_field: return rules_.charge_amount_check(record_.expense.amount);

@@ -11,7 +11,7 @@ namespace jc::mxentry {
 
 class FieldRules : ShellUser {
 public:
-    FieldRules(Shell& shell, const ChargeFile& file, VendorCharges& charges, Lookups& lookups);
+    FieldRules(Shell& shell, ChargeFile& file, VendorCharges& charges, Lookups& lookups);
 
     HookStatus mxentry_after_field_add(int field);
     HookStatus mxentry_after_field_change(int field);

@@ -198,6 +198,24 @@ TEST_F(MxEntry, ACreditIsJudgedAgainWhenItsOrderNumberIsChanged) {
     EXPECT_EQ(site.actions(), "AFT");
 }
 
+TEST_F(MxEntry, AZeroIsJudgedByTheOrderItEndsUnder) {
+    constexpr std::string_view warning = "WARNNING: After billing the balance will be less then zero.  Press <ESC>.";
+    store('Q', 'D', "     ", "50.00", "    80.00");
+    store('Q', 'D', "00001", "50.00", "    80.00");
+    store('Q', 'B', "00002", "18.75");
+    Operator op(site, run_mxentry);
+    EXPECT_FALSE(op.type(to_description("Q") + "\n0\n").sees(warning)) << "the order number is still to come";
+    EXPECT_TRUE(op.type("1\n").sees(warning));
+    EXPECT_TRUE(op.type("<Esc>\n").sees(warning)) << "no order number";
+    op.type("<Esc>2<Up>-18.75\n\n<F9>");
+    EXPECT_EQ(newest().expense.amount.text(), "   -18.75");
+
+    op.type("<Esc><F4>" + std::string(11, '\n') + "-18.75<F9><F2>" + std::string(11, '\n') + "0\n");
+    EXPECT_FALSE(op.sees(warning)) << "the order has 18.75 left once the credit is taken back";
+    op.type("<F9>");
+    EXPECT_EQ(newest().expense.amount.text(), "     0.00");
+}
+
 TEST_F(MxEntry, TheDescriptionWindowStaysUntilTheAmountIsEntered) {
     Operator op(site, run_mxentry);
     EXPECT_TRUE(op.type(to_description("M") + "For /lu\n").sees(15, 28, "For lunch with client"));

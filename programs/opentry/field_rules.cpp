@@ -23,11 +23,13 @@ constexpr std::pair<int, FieldType> discount_date_parts[] = {
 
 }  // namespace
 
-FieldRules::FieldRules(Shell& shell, const ChargeFile& file, VendorCharges& charges, Lookups& lookups)
+FieldRules::FieldRules(Shell& shell, ChargeFile& file, VendorCharges& charges, Lookups& lookups)
     : ShellUser(shell), charges_(charges), lookups_(lookups), rules_(shell, file, lookups.keys, rule_style) {}
 
 void FieldRules::start_record() {
     remembered_net_ = purchase_.net_amount.text();
+    remembered_key_ = adding() ? record_.client_job_category.text() : "";
+    computed_markup_ = purchase_.markup_amount.text();
     accepted_vendor_ = purchase_.vendor_code.text();
     form_[category_field].min_value = files_.jccontrl.purchase_category_from.text();
     form_[category_field].max_value = files_.jccontrl.purchase_category_to.text();
@@ -144,11 +146,17 @@ HookStatus FieldRules::markup_rule() {
 
 // False when the markup would not fit its field.
 bool FieldRules::renew_markup() {
-    // A new purchase is marked up at the percent of the client, job and category it ends with.
-    const std::string inputs = purchase_.net_amount.text() + (adding() ? record_.client_job_category.text() : "");
-    if (inputs == remembered_net_ && !purchase_.markup_amount.is_blank()) return true;
-    remembered_net_ = inputs;
+    // A new purchase is marked up at the percent of the client, job and category it ends with, unless the operator
+    // typed the markup over: that one stands as long as the net it was typed for.
+    const Field markup = purchase_.markup_amount;
+    const std::string key = adding() ? record_.client_job_category.text() : "";
+    const bool typed_over = markup != computed_markup_;
+    const bool stands = purchase_.net_amount == remembered_net_ && (typed_over || key == remembered_key_);
+    if (stands && !markup.is_blank()) return true;
+    remembered_net_ = purchase_.net_amount.text();
+    remembered_key_ = key;
     const bool fits = compute_markup(files_);
+    computed_markup_ = markup.text();
     form_.paint_field(markup_field);
     return fits;
 }

@@ -11,7 +11,7 @@ namespace jc::opentry {
 
 class FieldRules : ShellUser {
 public:
-    FieldRules(Shell& shell, const ChargeFile& file, VendorCharges& charges, Lookups& lookups);
+    FieldRules(Shell& shell, ChargeFile& file, VendorCharges& charges, Lookups& lookups);
 
     // In an add and in a change.
     HookStatus opentry_after_field(int field);
@@ -47,9 +47,11 @@ private:
     ChargeRules rules_;
     const JobMasterRecord& record_ = files_.jcmaster;
     const OutsidePurchaseRecord& purchase_ = record_.purchase;
-    // The net that the markup belongs to, in an add with its client, job and category: while they stand, so does the
-    // markup, typed over or at an older percent.
+    // The net that the markup belongs to and, in an add, the client, job and category whose percent it was worked
+    // out at; and the markup as worked out, so that one typed over can be told from it.
     std::string remembered_net_;
+    std::string remembered_key_;
+    std::string computed_markup_;
     // The vendor that the description and the short code belong to.
     std::string accepted_vendor_;
 };

@@ -138,6 +138,29 @@ TEST_F(OpEntry, ANewPurchaseIsMarkedUpForTheJobItEndsWithAndAStoredOneKeepsItsMa
     EXPECT_EQ(last_stored().purchase.markup_amount.text(), "    30.00");
 }
 
+TEST_F(OpEntry, AMarkupTypedOverStaysWhileTheNetStandsThroughACorrectedCategory) {
+    site.add("JCRATES", "30100       310 12.50");
+    site.add("JCRATES", "30100       320  9.99");
+    const struct {
+        std::string after_net;  // from the markup to the billing status
+        std::string markup;
+    } cases[] = {
+        {"50\n", "    50.00"},
+        {"\n", "    19.98"},
+        {"50\n<Up><Up>210\n\n", "    20.98"},
+    };
+    for (const auto& [after_net, markup] : cases) {
+        SCOPED_TRACE(after_net);
+        Operator op(site, run_opentry);
+        EXPECT_TRUE(op.type(to_net("V") + "200\n").sees(17, 27, "    25.00"));
+        op.type(after_net);
+        for (int field = 0; field < 13; ++field) op.type("<Up>");
+        ASSERT_TRUE(op.is_at(5, 27));
+        op.type("320<F9>");
+        EXPECT_EQ(last_stored().purchase.markup_amount.text(), markup);
+    }
+}
+
 TEST_F(OpEntry, RefusesANetWhoseMarkupDoesNotFit) {
     edit_job("01000001", [](const JobRecord& job) { job.default_markup_percent.set("200.00"); });
     Operator op(site, run_opentry);

@@ -15,7 +15,7 @@ constexpr ChargeRuleStyle rule_style{
 
 }  // namespace
 
-FieldRules::FieldRules(Shell& shell, const ChargeFile& file, Lookups& lookups)
+FieldRules::FieldRules(Shell& shell, ChargeFile& file, Lookups& lookups)
     : ShellUser(shell), lookups_(lookups), rules_(shell, file, lookups.keys, rule_style) {}
 
 void FieldRules::start_record() {

@@ -12,7 +12,7 @@ namespace jc::tsjob {
 
 class FieldRules : ShellUser {
 public:
-    FieldRules(Shell& shell, const ChargeFile& file, Lookups& lookups);
+    FieldRules(Shell& shell, ChargeFile& file, Lookups& lookups);
 
     HookStatus charge_after_field_add(int field);
     HookStatus charge_after_field_change(int field);

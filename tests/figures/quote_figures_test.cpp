@@ -1,9 +1,10 @@
 // Markups and quote balances with lifelike amounts: OPENTRY's markup is the net times the percent found to the
-// cent, and a negative quote entry in OPENTRY or MXENTRY is refused exactly when it would take what is left of the
-// quote below zero, worked out in whole cents.
+// cent, and a quote entry of 0 or less is refused exactly when it would leave what is left of the quote below zero,
+// worked out in whole cents.
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "datafiles/charge_records.h"
@@ -259,6 +260,64 @@ TEST(QuoteFigures, TsJobRefusesAQuoteEntryOnlyBeyondWhatIsLeft) {
         left.amount += amount;
     }
     op.leave("<Esc><Esc>");
+}
+
+// A quote of 50.00 billed at 80.00 takes no further entry of 0 or less, while a category without a quote takes 0.
+// (MXENTRY judges a 0 at the P.O. number that follows it.)
+TEST(QuoteFigures, AnOverdrawnQuoteTakesNoEntryOfZeroOrLess) {
+    constexpr std::string_view tsjob_warning =
+        "WARNNING: After billing the balance will be less then zero.  Press <Esc>.";
+    const struct {
+        Program program;
+        char type;
+        std::string other_category;
+        std::function<std::string(const std::string&)> to_amount;  // of a new quote entry in the category
+        std::string after_amount;                                  // to its saving
+        std::string_view warning;
+    } programs[] = {
+        {run_tsjob, '1', "110",
+         [](const std::string& category) { return "<F1>100\n1\n" + category + "\nQ\n\n\n14\n\nFigures<F9>"; }, "<Esc>",
+         tsjob_warning},
+        {run_opentry, '3', "320",
+         [](const std::string& category) { return "<F1>100\n1\n" + category + "\nQ\n\n\n\n14\n\n\n\n\nFigures\n"; },
+         "\n<F9><Esc>", balance_warning},
+    };
+    for (const auto& [program, type, other_category, to_amount, after_amount, warning] : programs) {
+        SCOPED_TRACE(type);
+        TestSite site;
+        const StoredQuote overdrawn{type, 'D', "", 5000, 625, 8000, 1000};
+        overdrawn.store(site);
+        const std::string category = Record<JobMasterRecord>(site.records("JCMASTER").back()).billing_category.text();
+        Operator op(site, program);
+        op.type(to_amount(category));
+        for (const std::string amount : {"-1", "0", "-.01", ".00"}) {
+            EXPECT_TRUE(op.type(amount + "\n").sees(warning)) << amount;
+            op.type("<Esc>");
+        }
+        EXPECT_FALSE(op.type("12.5\n").sees(warning));
+        op.type(after_amount);
+        EXPECT_EQ(site.records("JCMASTER").size(), 2U) << op.screen_text();
+        EXPECT_FALSE(op.type(to_amount(other_category) + "0\n").sees(warning))
+            << "another category has a balance of its own";
+        op.type(after_amount);
+        EXPECT_EQ(site.records("JCMASTER").size(), 3U) << op.screen_text();
+        op.leave("<Esc>");
+    }
+}
+
+// The markup of a purchase quote is judged on its own side: 6.25 quoted and 10.00 billed leaves none for a markup of
+// 0, whatever the net.
+TEST(QuoteFigures, OpEntryTakesNoZeroMarkupOnAQuoteWhoseMarkupIsOverdrawn) {
+    TestSite site;
+    const StoredQuote overdrawn{'3', 'D', "", 5000, 625, 2000, 1000};
+    overdrawn.store(site);
+    Operator op(site, run_opentry);
+    op.type("<F1>100\n1\n310\nQ\n\n\n\n14\n\n\n\n\nFigures\n0\n");
+    EXPECT_FALSE(op.sees(balance_warning)) << "30.00 of the net is left";
+    EXPECT_TRUE(op.type("0\n").sees(balance_warning));
+    op.type("<Esc>3.75<F9><Esc>");
+    EXPECT_EQ(trim(Record<JobMasterRecord>(site.records("JCMASTER").back()).purchase.markup_amount), "3.75");
+    op.leave("<Esc>");
 }
 
 }  // namespace
