@@ -70,8 +70,10 @@ FileStatus ChargeFile::alter_stored_time(KeyedFileOp op) {
     return files_.jcmaster_io(op);
 }
 
+// The steps of a search, and the shell's look at the record next to one being changed, which is where the search
+// goes on from afterwards.
 bool ChargeFile::is_limited_step(KeyedFileOp op, FileStatus status) const {
-    return !search_client_prefix_.empty() && status == FileStatus::ok && searching() &&
+    return !search_client_prefix_.empty() && status == FileStatus::ok && (searching() || changing()) &&
            (op == KeyedFileOp::get_next || op == KeyedFileOp::get_previous);
 }
 

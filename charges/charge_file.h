@@ -29,9 +29,11 @@ class ChargeFile : ShellUser {
 public:
     ChargeFile(Shell& shell, RecordType type) : ShellUser(shell), own_record_type(type) {}
 
-    // A search ends at the first record beyond the client asked for; browsing does not.
+    // A search ends at the first record beyond the client asked for, and so does the shell's step to the record next
+    // to one being changed; browsing does not.
     FileStatus charge_main_file_op(KeyedFileOp op);
-    // Searching and browsing alike end at a client above the one asked for, whichever way they go.
+    // Searching and browsing alike end at a client above the one asked for, whichever way they go; so does the step
+    // beside a change.
     FileStatus esentry_main_file_op(KeyedFileOp op);
 
     // Starts the search at the first record of the program's type, and notes the client asked for.
@@ -63,7 +65,7 @@ private:
     FileStatus journal_write(KeyedFileOp op);
 
     Record<JobMasterRecord> old_charge_;
-    std::string_view marked_job_;  // empty: this save has marked no job
+    std::string_view marked_job_;       // empty: this save has marked no job
     std::string search_client_prefix_;  // empty: no limit
 };
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <tuple>
 #include <utility>
@@ -41,7 +42,7 @@ void take_write_rights_away(const PlainFile& file) {
     struct stat status {};
     if (fstat(file.descriptor(), &status) != 0 ||
         fchmod(file.descriptor(), status.st_mode & ACCESSPERMS & ~write_rights) != 0) {
-        throw file_error(file.path(), errno);
+        throw file_error(file.shown_name(), errno);
     }
 }
 
@@ -68,7 +69,11 @@ std::optional<std::string> read_whole_file(const std::string& path) {
 
 void replace_file(const std::string& path, std::string_view content, FileAttributes attributes) {
     PlainFile draft = PlainFile::temporary_beside(path);
-    draft.write(0, content);
+    try {
+        draft.write(0, content);
+    } catch (Error& error) {
+        throw error.mark_stored(false);  // a draft that cannot be made safe is never put in place
+    }
     if (attributes == FileAttributes::shared_read_only) take_write_rights_away(draft);
     draft.publish_over(path);
 }
@@ -86,6 +91,24 @@ void sync_directory_of(const std::string& path) {
     close(directory);
 }
 
+void remove_left_over_drafts(const std::string& path) {
+    namespace fs = std::filesystem;
+    const std::string name = fs::path(path).filename().string();
+    // As temporary_beside names them: six letters or digits after the name and a point.
+    const auto is_draft = [&](const std::string& other) {
+        constexpr std::size_t random_part = 6;
+        return other.size() == name.size() + 1 + random_part && other.starts_with(name + ".") &&
+               std::all_of(other.end() - random_part, other.end(),
+                           [](char c) { return is_digit(c) || (upper(c) >= 'A' && upper(c) <= 'Z'); });
+    };
+    // Tidying only: a directory that cannot be read is left as it is.
+    std::error_code failed;
+    for (fs::directory_iterator entry(directory_of(path), failed), end; !failed && entry != end;
+         entry.increment(failed)) {
+        if (is_draft(entry->path().filename().string())) unlink(entry->path().c_str());
+    }
+}
+
 void check_file_name(std::string_view name) {
     const auto usable = [](char c) {
         return is_digit(c) || (upper(c) >= 'A' && upper(c) <= 'Z') || contains("-_.", c);
@@ -100,8 +123,8 @@ std::string station_file_name(std::string_view name) {
     return std::string(name);
 }
 
-PlainFile::PlainFile(int descriptor, std::string path, bool temporary)
-    : descriptor_(descriptor), path_(std::move(path)), temporary_(temporary) {}
+PlainFile::PlainFile(int descriptor, std::string path, std::string shown_name, bool temporary)
+    : descriptor_(descriptor), path_(std::move(path)), shown_name_(std::move(shown_name)), temporary_(temporary) {}
 
 PlainFile::PlainFile(PlainFile&& other) noexcept {
     *this = std::move(other);
@@ -110,6 +133,7 @@ PlainFile::PlainFile(PlainFile&& other) noexcept {
 PlainFile& PlainFile::operator=(PlainFile&& other) noexcept {
     std::swap(descriptor_, other.descriptor_);
     std::swap(path_, other.path_);
+    std::swap(shown_name_, other.shown_name_);
     std::swap(temporary_, other.temporary_);
     return *this;
 }
@@ -127,7 +151,7 @@ PlainFile PlainFile::open_or_create(const std::string& path) {
         descriptor = open(path.c_str(), O_RDWR | O_CLOEXEC);
     }
     if (descriptor < 0) throw file_error(path, errno);
-    return {descriptor, path, false};
+    return {descriptor, path, path, false};
 }
 
 PlainFile PlainFile::temporary_beside(const std::string& path) {
@@ -135,7 +159,7 @@ PlainFile PlainFile::temporary_beside(const std::string& path) {
     const int descriptor = mkostemp(name.data(), O_CLOEXEC);
     if (descriptor < 0) throw file_error(path, errno);
     share_like_directory(descriptor, path);
-    return {descriptor, name, true};
+    return {descriptor, name, path, true};
 }
 
 bool PlainFile::is_named(const std::string& path) const {
@@ -147,15 +171,17 @@ bool PlainFile::is_named(const std::string& path) const {
 
 std::int64_t PlainFile::size() const {
     struct stat status {};
-    if (fstat(descriptor_, &status) != 0) throw file_error(path_, errno);
+    if (fstat(descriptor_, &status) != 0) throw file_error(shown_name_, errno);
     return status.st_size;
 }
 
 std::string PlainFile::read(std::int64_t offset, std::size_t count) const {
     std::string bytes(count, '\0');
     const ssize_t got = pread(descriptor_, bytes.data(), count, offset);
-    if (got < 0) throw file_error(path_, errno);
-    if (got != std::ssize(bytes)) throw Error(ErrorNumber::file_damaged, "The file " + path_ + " ends too early.");
+    if (got < 0) throw file_error(shown_name_, errno);
+    if (got != std::ssize(bytes)) {
+        throw Error(ErrorNumber::file_damaged, "The file " + shown_name_ + " ends too early.");
+    }
     return bytes;
 }
 
@@ -166,12 +192,12 @@ void PlainFile::write(std::int64_t offset, std::string_view bytes) const {
         if (written < 0) {
             const int cause = errno;
             std::ignore = ftruncate(descriptor_, size_before);
-            throw file_error(path_, cause);
+            throw file_error(shown_name_, cause);
         }
         bytes.remove_prefix(written);
         offset += written;
     }
-    if (fsync(descriptor_) != 0) throw file_error(path_, errno);
+    if (fsync(descriptor_) != 0) throw error_after_writing(shown_name_, errno);
 }
 
 bool PlainFile::publish_if_absent(const std::string& path) {

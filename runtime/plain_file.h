@@ -31,6 +31,10 @@ bool delete_file(const std::string& path);
 // Makes the names just added to or removed from the directory of `path` survive a power cut.
 void sync_directory_of(const std::string& path);
 
+// Removes the temporary files that a replacement of `path` left beside it when its station stopped half way. Only
+// for a caller that knows no replacement of `path` to be under way at any station.
+void remove_left_over_drafts(const std::string& path);
+
 // Throws unless `name` is made of letters, digits, "-", "_" and inner points, and so stays in its directory.
 void check_file_name(std::string_view name);
 
@@ -50,6 +54,8 @@ public:
     ~PlainFile();
 
     const std::string& path() const { return path_; }
+    // The name that its errors give: for a temporary file, the one that it is to take, which the operator knows.
+    const std::string& shown_name() const { return shown_name_; }
     int descriptor() const { return descriptor_; }
     // False once `path` stands for another file, or none: it was replaced or removed since this one was opened.
     bool is_named(const std::string& path) const;
@@ -63,10 +69,11 @@ public:
     void publish_over(const std::string& path);
 
 private:
-    PlainFile(int descriptor, std::string path, bool temporary);
+    PlainFile(int descriptor, std::string path, std::string shown_name, bool temporary);
 
     int descriptor_ = -1;
     std::string path_;
+    std::string shown_name_;
     bool temporary_ = false;
 };
 

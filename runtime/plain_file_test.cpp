@@ -27,12 +27,28 @@ TEST(PlainFiles, AReplacementThatFailsLeavesTheOldFileAndNothingElse) {
     replace_file(path, "old");
     const auto replace = [&] { replace_file(path, std::string(5000, 'n')); };
 
-    EXPECT_TRUE(raises(ErrorNumber::disk_full, path, [&] { with_disk_full_at(10, replace); }));
+    EXPECT_TRUE(raises(ErrorNumber::disk_full, "full: " + path + " could not be written", [&] {
+        with_disk_full_at(10, replace);
+    })) << "the temporary file is no name for the operator";
     EXPECT_EQ(read_whole_file(path), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(directory.path()), {}), 1);
 
     replace();
     EXPECT_EQ(read_whole_file(path), std::string(5000, 'n'));
+}
+
+TEST(PlainFiles, OnlyTheDraftsThatAStoppedReplacementLeftAreRemoved) {
+    const TempDirectory directory;
+    const std::string path = directory.path() + "/LETTERHD.TXT";
+    const std::vector<std::string> drafts{"LETTERHD.TXT.UX3KUt", "LETTERHD.TXT.a1b2c3"};
+    const std::vector<std::string> others{"LETTERHD.TXT",         "LETTERHD.TXT.in-use", "LETTERHD.TXT.bak",
+                                          "LETTERHD.TXT.UX3KUtt", "WTPOST.DAT.UX3KUt",   "LETTERHD.TXTXUX3KUt"};
+    for (const auto& names : {drafts, others}) {
+        for (const std::string& name : names) replace_file(directory.path() + "/" + name, "x");
+    }
+    remove_left_over_drafts(path);
+    for (const std::string& name : drafts) EXPECT_FALSE(fs::exists(directory.path() + "/" + name)) << name;
+    for (const std::string& name : others) EXPECT_TRUE(fs::exists(directory.path() + "/" + name)) << name;
 }
 
 TEST(PlainFiles, FileNumbersRunOutAndComeBack) {

@@ -41,8 +41,10 @@ std::string aftermath_of(std::string_view saved, const std::vector<LaterWrite>& 
     std::string words(saved);
     if (!missing.empty()) {
         words += "  " + sentence_of(missing, " was not written.", " were not written.");
-    } else if (!written.empty()) {
-        words += "  " + sentence_of(written, " was written too.", " were written too.");
+    } else {
+        if (!written.empty()) words += "  " + sentence_of(written, " was written too.", " were written too.");
+        // Nothing is left to enter again, whatever the save would have asked for what was missing.
+        if (!advice.empty()) advice = do_not_enter_again;
     }
     if (!advice.empty()) words.append("  ").append(advice);
     return words;

@@ -27,8 +27,9 @@ struct LaterWrite {
 constexpr std::string_view do_not_enter_again = "Do not enter it again.";
 
 // Runs the writes that follow the first of a save, which is stored, as `saved` says ("The charge was saved.").
-// An error among them goes on, after its own sentence, with `saved`, what is now missing and `advice`. Writes that
-// store the same thing are one to the operator: when the second of them fails, part of it is missing.
+// An error among them goes on, after its own sentence, with `saved`, what is now missing and `advice`; when nothing
+// is missing after all, with what was written too, and that it is not to be entered again. Writes that store the
+// same thing are one to the operator: when the second of them fails, part of it is missing.
 void finish_save(std::string_view saved, const std::vector<LaterWrite>& writes,
                  std::string_view advice = do_not_enter_again);
 

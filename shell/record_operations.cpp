@@ -77,14 +77,21 @@ RecordOperations::Written RecordOperations::update_record() {
     return Written::done;
 }
 
-bool RecordOperations::change_single_record() {
+void RecordOperations::change_single_record(bool stored) {
+    KeyedFileOp write_op = stored ? KeyedFileOp::update : KeyedFileOp::insert;
     bool written = false;
     if (begin_change()) {
         while (!written && enter_record()) {
             if (with_.hooks.before_update() != HookStatus::go_on) continue;
-            switch (with_.main_file.perform(KeyedFileOp::update)) {
+            switch (with_.main_file.perform(write_op)) {
                 case FileStatus::ok: written = true; break;
-                case FileStatus::duplicate_key: report_duplicate(); break;
+                case FileStatus::duplicate_key:
+                    if (write_op == KeyedFileOp::update) {
+                        report_duplicate();
+                    } else if (show_record_stored_meanwhile()) {
+                        write_op = KeyedFileOp::update;
+                    }
+                    break;
                 case FileStatus::changed_since_read:
                     with_.display.record_message(RecordMessage::changed_elsewhere);
                     with_.form.paint_fields();
@@ -93,21 +100,32 @@ bool RecordOperations::change_single_record() {
                     // The program leaves next, and must not leave the operator believing that the record was saved.
                     with_.display.record_message(RecordMessage::changed_or_gone);
                     with_.record_mode = RecordMode::none;
-                    return false;
+                    return;
             }
         }
     }
     with_.record_mode = RecordMode::none;
-    return written;
 }
 
-// Notes the neighbour to come back to, and sees that the record is still stored as it was read.
+// The file was empty when the change began, and another station has saved its record since: the change goes on from
+// theirs. False when there is none to be read after all.
+bool RecordOperations::show_record_stored_meanwhile() {
+    with_.display.record_message(RecordMessage::changed_elsewhere);
+    const bool found = with_.main_file.succeeds(KeyedFileOp::get_first);
+    if (found) begin_change();
+    with_.form.paint_fields();
+    return found;
+}
+
+// Notes the neighbour to come back to, and sees that the record is still stored as it was read. A record beyond the
+// search is no neighbour: coming back from it, the search would end at once, however many matches lie the other way.
 bool RecordOperations::recheck_starting_record() {
     const Field buffer = with_.form.record_buffer();
     const std::string entered = buffer.text();
     const bool forward = with_.search.search_direction == SearchDirection::forward;
     neighbour_position_.reset();
-    if (with_.main_file.succeeds(forward ? KeyedFileOp::get_next : KeyedFileOp::get_previous)) {
+    if (with_.main_file.succeeds(forward ? KeyedFileOp::get_next : KeyedFileOp::get_previous) &&
+        with_.search.is_in_range()) {
         neighbour_position_ = with_.main_file.save_record_position();
     }
     const bool unchanged = with_.main_file.get_saved_record(start_position) && buffer == old_record;

@@ -38,9 +38,9 @@ public:
     void delete_record();
     void step_record(SearchDirection step_direction);
 
-    // The change of a program that maintains just one record; it ends with the first successful write, which makes
-    // it true, or with Esc or a write that failed, which the operator is told of.
-    bool change_single_record();
+    // The change of a program that maintains just one record; it ends with the first successful write, or with Esc or
+    // a write that failed, which the operator is told of. A record that is not `stored` yet is inserted by that write.
+    void change_single_record(bool stored);
 
     // The record as it was when the change or delete began. A hook that rewrites it by itself renews these.
     SavedPosition start_position;
@@ -53,6 +53,7 @@ private:
     bool enter_record();
     bool insert_record();
     void report_duplicate();
+    bool show_record_stored_meanwhile();
     bool begin_change();
     Written update_record();
     bool confirm_delete();

@@ -1,4 +1,5 @@
 #include "shell/test_orders.h"
+#include "tests/support/faults.h"
 
 namespace jc::test {
 namespace {
@@ -95,14 +96,20 @@ TEST_F(RecordOperationsTest, AfterADeleteOrAKeyChangeShowsTheNearestMatchTheWayI
         {"the last moved away", "b<F9><F5><F5><F2>c1<F9>", "B2"},
         {"the last moved within the search", "b<F9><F5><F5><F2>b0<F9>", "B0"},
         {"the only match moved away", "b3<F9><F2>c1<F9>", ""},
+        {"backward from the search's first", "b<F9><F5><F6><F3>y", "B2"},
+        {"backward from the search's first, moved within it", "b<F9><F5><F6><F2>b4<F9>", "B4"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        site.remove("ORDERS", "");
-        add_orders({"A1", "B1", "B2", "B3"});
-        Operator op(site, orders());
-        op.type("<F4>").type(c.keys);
-        EXPECT_TRUE(c.shown.empty() ? at_command_line(op) : shows(op, c.shown));
+    // A record beyond the search is no neighbour to come back to: the nearest match lies the other way.
+    for (const bool beyond : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (beyond ? ", a record beyond" : ""));
+            site.remove("ORDERS", "");
+            add_orders({"A1", "B1", "B2", "B3"});
+            if (beyond) add_order("D1");
+            Operator op(site, orders());
+            op.type("<F4>").type(c.keys);
+            EXPECT_TRUE(c.shown.empty() ? at_command_line(op) : shows(op, c.shown));
+        }
     }
 }
 
@@ -163,7 +170,7 @@ TEST_F(RecordOperationsTest, ARecordChangedOrDeletedElsewhereIsNeverMovedDeleted
 
 TEST_F(RecordOperationsTest, SingleRecordModeMakesItsRecordChangesItAndLeaves) {
     Operator first(site, orders(single_record));
-    EXPECT_THAT(site.records("ORDERS"), ElementsAre(blanks(OrderRecord::length)));
+    EXPECT_THAT(site.records("ORDERS"), ElementsAre()) << "the record is made by its first save";
     first.leave("a1\n3/15/24<F9>");
     EXPECT_EQ(first.chained_to(), "MENU");
 
@@ -173,14 +180,28 @@ TEST_F(RecordOperationsTest, SingleRecordModeMakesItsRecordChangesItAndLeaves) {
     EXPECT_EQ(stored(), "A1");
 }
 
-TEST_F(RecordOperationsTest, SingleRecordModeLeavesAnEmptyFileEmptyOnEsc) {
+TEST_F(RecordOperationsTest, SingleRecordModeLeavesAnEmptyFileEmptyUnlessASaveGoesThrough) {
     Operator(site, orders(single_record)).leave("a1\n<Esc>");
     EXPECT_THAT(site.records("ORDERS"), ElementsAre());
+    {
+        FillingDisk disk;
+        Operator op(site, orders(single_record));
+        disk.fill_after(0);
+        EXPECT_TRUE(op.type("a1\n3/15/24<F9>").sees("The disk is full"));
+        op.leave("\n");
+    }
+    EXPECT_THAT(site.records("ORDERS"), ElementsAre()) << "a failed save leaves the file as it was";
+}
 
+TEST_F(RecordOperationsTest, SingleRecordModeShowsTheRecordThatAnotherStationMadeMeanwhile) {
     Operator op(site, orders(single_record));
-    site.edit<OrderRecord>("ORDERS", "", [](const OrderRecord& order) { order.note.set("theirs"); });
-    op.leave("<Esc>");
-    EXPECT_EQ(stored(), ":theirs") << "a record that another station wrote into is theirs";
+    Operator(site, orders(single_record), {.station = "002"}).leave("a1\n3/15/24<PgDn>theirs<F9>");
+    EXPECT_TRUE(op.type("a1\n3/16/24<F9>").sees(changed_elsewhere));
+    op.type("\n");
+    EXPECT_TRUE(op.sees(5, 20, "03-15-24"));
+    op.leave("<PgDn>mine<F9>");
+    EXPECT_EQ(stored(), "A1:mine");
+    EXPECT_EQ(site.find<OrderRecord>("ORDERS").day.text(), "15");
 }
 
 TEST_F(RecordOperationsTest, SingleRecordModeRefusesADuplicateKeyAndKeepsTheEntry) {

@@ -31,10 +31,14 @@ SearchState Search::search_loop() {
     SearchSteps steps(station_.display);
     while (const auto op = steps.search_step(search_direction)) {
         if (!main_file_.succeeds(*op) || block.record_position == 0) return SearchState::not_found;
-        if (!browse_all && !main_file_.fetch_key().starts_with(block.search_key)) return SearchState::not_found;
+        if (!is_in_range()) return SearchState::not_found;
         if (meets_criteria(fields_asked) && hooks_.search_filter() != HookStatus::refuse) return SearchState::found;
     }
     return SearchState::stopped;
+}
+
+bool Search::is_in_range() {
+    return browse_all || main_file_.fetch_key().starts_with(station_.files.block.search_key);
 }
 
 bool Search::meets_criteria(const std::vector<int>& fields_asked) {

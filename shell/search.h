@@ -21,6 +21,8 @@ public:
     bool enter_search();
     // Steps in `search_direction` until a record matches, none is left, or the operator presses Esc.
     SearchState search_loop();
+    // Whether the record just read lies within the keys that the search covers; browsing covers them all.
+    bool is_in_range();
 
     // A field's criterion, which its value must contain; empty for none.
     std::string& search_text(int field) { return search_text_.at(field - 1); }

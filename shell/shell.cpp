@@ -144,16 +144,12 @@ void Shell::shared_command(Key key) {
 
 void Shell::single_record_loop() {
     form.paint_page();
-    bool made_here = false;
-    if (!main_file.succeeds(KeyedFileOp::get_first)) {
-        form.record_buffer().blank();
-        if (!main_file.succeeds(KeyedFileOp::insert) || !main_file.succeeds(KeyedFileOp::get_first)) return;
-        made_here = true;
-    }
+    // An empty file gets its record with the first save. A blank one made before it would pass for the real one with
+    // every program that reads the file, once a save failed or the station stopped.
+    const bool stored = main_file.succeeds(KeyedFileOp::get_first);
+    if (!stored) form.record_buffer().blank();
     form.paint_fields();
-    // A blank record left behind would pass for the real one with every program that reads the file. Should another
-    // station have written into it meanwhile, it is theirs now and stays.
-    if (!records.change_single_record() && made_here) main_file.perform(KeyedFileOp::remove);
+    records.change_single_record(stored);
 }
 
 }  // namespace jc

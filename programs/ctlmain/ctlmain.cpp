@@ -69,15 +69,16 @@ private:
         return HookStatus::go_on;
     }
 
+    // The save of a new site inserts the record, every later one updates it.
     FileStatus ctlmain_main_file_op(KeyedFileOp op) {
-        const FileStatus status = file_.perform(op);
-        if (op != KeyedFileOp::update) return status;
-        if (status == FileStatus::ok && std::exchange(letterhead_.letterhead_changed, false)) {
-            finish_save("The control record was saved.",
-                        {{.stores = "the new letterhead", .write = [this] { letterhead_.write_letterhead(); }}},
-                        "Enter the letterhead again.");
-        }
-        return status;
+        if (op != KeyedFileOp::insert && op != KeyedFileOp::update) return file_.perform(op);
+        const auto letterhead = [this] {
+            return std::vector<LaterWrite>{{.stores = "the new letterhead",
+                                            .write = [this] { letterhead_.write_letterhead(); },
+                                            .due = std::exchange(letterhead_.letterhead_changed, false)}};
+        };
+        const auto record = [this, op] { return file_.perform(op); };
+        return save_in_steps("The control record was saved.", record, letterhead, "Enter the letterhead again.");
     }
 
     void ctlmain_help_context(int field, HelpContext& context) {

@@ -7,7 +7,9 @@
 #include <thread>
 
 #include "datafiles/setup_records.h"
+#include "runtime/locks.h"
 #include "runtime/plain_file.h"
+#include "tests/support/faults.h"
 #include "tests/support/operator.h"
 
 namespace jc::test {
@@ -20,6 +22,10 @@ using testing::ElementsAre;
 const std::string to_title(13, '\n');
 const std::string to_period(21, '\n');
 const std::string to_letterhead = "<PgDn><PgDn>";
+// Every required field of the first two pages, for a new site, up to the last field of the second page.
+const std::string new_site_pages =
+    "9\n10\n19\n12\n15\n20\n29\n30\n39\n8\nhrs\ndue\n$$####.##\ntitle\nmkp\nfmt\nc1\nc2\nc3\nc4\nc5\n4\n2025\n"
+    "6\n1200\n2200\n6100\n6200\n4900\n1\n3\n4\n";
 
 constexpr std::string_view period_warning = "***Warning! Call VANTO Support Staff to change billing date. Press <Esc>.";
 
@@ -43,22 +49,36 @@ TEST_F(CtlMain, SetsUpANewSiteToTheByte) {
     Operator op(site, run_ctlmain);
     op.type("<F9>");
     EXPECT_TRUE(op.is_at(4, 49)) << "a blank record cannot be saved";
-    op.type(
-        "9\n10\n19\n12\n15\n20\n29\n30\n39\n8\nhrs\ndue\n$$####.##\ntitle\nmkp\nfmt\nc1\nc2\nc3\nc4\nc5\n4\n2025\n");
-    op.type("6\n1200\n2200\n6100\n6200\n4900\n1\n3\n4\n");
-    elsewhere([](const auto& record) { record.next_serial.set("    2"); });
+    op.type(new_site_pages);
     op.type("\n\n\n\n\n");
     EXPECT_TRUE(op.sees(25, 25, " Are you done with this record? Y"));
     op.leave("\n");
 
     EXPECT_THAT(site.records("JCCONTRL"),
                 ElementsAre("A009010019012015020029030039   008" + padded("hrs", 45) + padded("due", 50) +
-                            padded("$$####.##", 67) + padded("title", 25) + "042025        2FMT         " +
+                            padded("$$####.##", 67) + padded("title", 25) + "042025         FMT         " +
                             "1200.002200.006100.00" + blanks(50) + padded("mkp", 46) + "06" + padded("c1", 20) +
                             padded("c2", 20) + padded("c3", 20) + padded("c4", 20) + padded("c5", 20) +
                             "6200.004900.00001003004      "));
     EXPECT_EQ(letterhead(), "no file");
     EXPECT_EQ(op.chained_to(), "MENU");
+}
+
+TEST_F(CtlMain, AFirstSaveThatFailsLeavesTheControlFileEmpty) {
+    const Record<ProductionControlRecord> loaded = stored();
+    site.remove("JCCONTRL", "");
+    {
+        FillingDisk disk;
+        Operator op(site, run_ctlmain);
+        op.type(new_site_pages);
+        disk.fill_after(0);
+        EXPECT_TRUE(op.type("<F9>").sees("The disk is full"));
+        op.leave("\n");
+    }
+    EXPECT_THAT(site.records("JCCONTRL"), ElementsAre());
+
+    site.add("JCCONTRL", loaded.whole.view());
+    EXPECT_TRUE(Operator(site, run_ctlmain).sees(4, 49, "850")) << "the control record loaded later is the one shown";
 }
 
 TEST_F(CtlMain, TheFirstCheckThatFailsSaysWhyAndWhere) {
@@ -290,6 +310,31 @@ TEST_F(CtlMain, ASaveSetsNoPermissionsOnAFileThatItDidNotMake) {
     EXPECT_EQ(letterhead(), "Lantern\r\n");
     EXPECT_EQ(fs::status(kept).permissions(), owner_only);
     EXPECT_EQ(read_whole_file(linked), "One\r\n");
+}
+
+TEST_F(CtlMain, ASaveTidiesAwayTheDraftOfAStoppedOneButNotTheDraftOfOneUnderWay) {
+    const std::string stopped = letterhead_path + ".UX3KUt";  // as a station switched off while writing leaves it
+    replace_file(stopped, "Half\r\n");
+    Operator(site, run_ctlmain).leave(to_letterhead + "Lantern<F9>");
+    EXPECT_FALSE(fs::exists(stopped));
+    EXPECT_EQ(letterhead(), "Lantern\r\n");
+
+    // Another station is writing the letterhead as this one saves: the save waits until theirs is in place.
+    const SharedCommon their_common{.data_path = site.data_path()};
+    Locks their_locks(their_common);
+    their_locks.lock_file("LETTERHD.TXT", LockKind::write);
+    PlainFile their_draft = PlainFile::temporary_beside(letterhead_path);
+    bool theirs_in_place = false;
+    std::jthread station([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        their_draft.write(0, "Quill\r\n");
+        theirs_in_place = rename(their_draft.path().c_str(), letterhead_path.c_str()) == 0;
+        their_locks.unlock_file("LETTERHD.TXT");
+    });
+    Operator(site, run_ctlmain).leave(to_letterhead + "Lantern & Quill<F9>");
+    station.join();
+    EXPECT_TRUE(theirs_in_place);
+    EXPECT_EQ(letterhead(), "Lantern & Quill\r\n");
 }
 
 TEST_F(CtlMain, ALetterheadLineCannotPassForAMarkerLine) {

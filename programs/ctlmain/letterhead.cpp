@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "runtime/code_page.h"
+#include "runtime/locks.h"
 #include "runtime/plain_file.h"
 
 namespace jc::ctlmain {
@@ -11,6 +12,7 @@ namespace {
 
 constexpr std::string_view markers = "\x81\x82\x83\x84";
 constexpr int activity_row = 23;
+constexpr const char* letterhead_name = "LETTERHD.TXT";
 
 }  // namespace
 
@@ -56,10 +58,13 @@ std::string Letterhead::file_content() const {
 void Letterhead::write_letterhead() {
     const std::string content = file_content();
     // The error window's last line then names the letterhead, not the control record saved before it.
-    files_.block.file_name = "LETTERHD.TXT";
+    files_.block.file_name = letterhead_name;
     files_.block.op = content.empty() ? KeyedFileOp::remove : KeyedFileOp::update;
     files_.block.status = FileStatus::ok;
     files_.block.status2 = 0;
+    // Stations write it in turn. A draft found beside it then is what a station that was stopped half way left.
+    const FileLock turn(files_.locks, letterhead_name, LockKind::write);
+    remove_left_over_drafts(file_name());
     if (content.empty()) {
         // Were it to stay unnoticed, every invoice would go on printing the lines that the operator has cleared.
         if (!delete_file(file_name()) && file_check(file_name()) != FileCheck::file_not_found) {

@@ -133,5 +133,19 @@ TEST(EsEntry, FindsEstimatesAmongTheOtherTypesAndStopsOnlyAboveTheClient) {
     EXPECT_TRUE(op.type("<F8><F2>\n\n\n").is_at(11, 31)) << "a change skips the serial number";
 }
 
+TEST(EsEntry, AnEstimateMovedWithinItsClientStaysShownThoughALongerCodeFollows) {
+    TestSite site;
+    site.add("CLIENT", "AB  Ad Bureau");
+    site.add("JOB", "AB  0003Campaign");
+    site.add("JCMASTER", estimate("AB  0001110", "    1", "   250.00"));
+    site.add("JCMASTER", estimate("AB  0002110", "    2", "   250.00"));
+    site.add("JCMASTER", estimate("ABC 0001110", "    3", "   250.00"));
+    Operator op(site, run_esentry);
+    op.type("<F4>ab<F9><F5><F2>\n3\n<F9>");
+    EXPECT_TRUE(op.sees(24, "<F2>=Chg"));
+    EXPECT_TRUE(op.sees(6, 31, "0003"));
+    EXPECT_TRUE(op.sees(8, 31, "    2"));
+}
+
 }  // namespace
 }  // namespace jc::test

@@ -2,6 +2,9 @@
 
 #include <functional>
 
+#include "runtime/locks.h"
+#include "runtime/save_steps.h"
+
 namespace jc::taxmain {
 namespace {
 
@@ -28,8 +31,10 @@ void insert_or_update(AccessRoutine& file, const std::function<void()>& fill) {
 }  // namespace
 
 void TaxTable::load() {
-    const TaxRecord& stored = files_.jctax;
-    for (auto op = KeyedFileOp::get_first; files_.jctax_io(op) == FileStatus::ok; op = KeyedFileOp::get_next) {
+    taxes_as_read_ = stored_taxes();
+    for (const TaxRecord& tax : rows_) tax.whole.blank();
+    for (const std::string& image : taxes_as_read_) {
+        const Record<TaxRecord> stored(image);
         const std::size_t row = tax_letters.find(stored.tax_id.letter());
         if (row == std::string_view::npos) continue;
         const TaxRecord& tax = rows_[row];
@@ -39,10 +44,19 @@ void TaxTable::load() {
         tax.subject_to.at(1, row).set(stored.subject_to);
     }
     // Kept as the pass will leave them: a rate that it merely pads from 5 to 5.00 is not something typed.
+    loaded_values_.clear();
     for (int field = 1; field <= form_.field_count(); ++field) {
         const Field value = form_.field_value(field);
         loaded_values_.push_back(padded(validate_field(form_.fields(), field, value).text, value.width()));
     }
+}
+
+std::vector<std::string> TaxTable::stored_taxes() {
+    std::vector<std::string> taxes;
+    for (auto op = KeyedFileOp::get_first; files_.jctax_io(op) == FileStatus::ok; op = KeyedFileOp::get_next) {
+        taxes.push_back(files_.jctax.whole.text());
+    }
+    return taxes;
 }
 
 int TaxTable::first_blank_row() const {
@@ -61,33 +75,53 @@ std::optional<int> TaxTable::gap_above_changes() const {
 }
 
 // Each tax is two records, written one after the other and a row after the other: an error part of the way leaves
-// the rows before it saved. A row entered again is written over, not doubled.
-void TaxTable::save() {
-    const int end = first_blank_row();
-    int stored = 0;
-    try {
-        for (int row = 0; row < end; ++row) save_row(row, stored);
-    } catch (Error& error) {
-        if (stored > 0)
-            error.tell_aftermath("Part of the tax table was saved.  Check the table and enter what is missing.");
-        throw;
+// the rows before it saved, and the window names what is missing. A row entered again is written over, not doubled.
+FileStatus TaxTable::save() {
+    // Saves take turns, so that none can come between another's look at the table and its writes.
+    const FileLock turn(files_.locks, files_.jctax_io.file_name(), LockKind::write);
+    if (stored_taxes() != taxes_as_read_) {
+        load();
+        return FileStatus::changed_since_read;
     }
+    const int end = first_blank_row();
+    if (end == 0) return FileStatus::ok;
+    const auto first_tax = [this] {
+        save_tax(0);
+        return FileStatus::ok;
+    };
+    const auto the_rest = [this, end] {
+        std::vector<LaterWrite> writes;
+        for (int row = 0; row < end; ++row) {
+            const std::string tax = std::string("tax ") + tax_letters[row];
+            if (row > 0) writes.push_back({.stores = tax, .write = [this, row] { save_tax(row); }});
+            writes.push_back({.stores = "the billing category " + tax_category_code(row) + " of " + tax,
+                              .write = [this, row] { save_category(row); }});
+        }
+        return writes;
+    };
+    save_in_steps("Tax A of the table was saved.", first_tax, the_rest,
+                  "Open the table again, enter any of these taxes that it lacks, and save it: that writes the billing "
+                  "categories too.");
+    taxes_as_read_ = stored_taxes();
+    return FileStatus::ok;
 }
 
-void TaxTable::save_row(int row, int& stored) {
+void TaxTable::save_tax(int row) {
     const TaxRecord& tax = rows_[row];
     insert_or_update(files_.jctax_io, [&] {
         files_.jctax.whole.set(tax.whole);
         files_.jctax.tax_id.set(tax_letters.substr(row, 1));
     });
-    ++stored;
+}
+
+void TaxTable::save_category(int row) {
+    const TaxRecord& tax = rows_[row];
     insert_or_update(files_.billcat_io, [&] {
         files_.billcat.billing_category.set(tax_category_code(row));
         files_.billcat.category_name.set(tax.tax_description);
         files_.billcat.gl_account.set(tax.gl_account);
         files_.billcat.report_category.set(tax_report_category);
     });
-    ++stored;
 }
 
 }  // namespace jc::taxmain

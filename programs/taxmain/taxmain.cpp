@@ -42,9 +42,10 @@ private:
         return HookStatus::go_on;
     }
 
-    // To the shell the table is one record that is always there. By the time it asks for the update, all is saved.
+    // To the shell the table is one record that is always there, and its update is the table's save.
     FileStatus taxmain_main_file_op(KeyedFileOp op) {
         if (op == KeyedFileOp::get_first) table_.load();
+        if (op == KeyedFileOp::update) return table_.save();
         return FileStatus::ok;
     }
 
@@ -55,7 +56,6 @@ private:
             shell_.pass.start_field = field_at(*gap, Column::description);
             return HookStatus::refuse;
         }
-        table_.save();
         return HookStatus::go_on;
     }
 

@@ -122,5 +122,28 @@ TEST_F(TaxMain, WhatIsTypedBelowAGapIsRefusedUntilItIsCleared) {
     EXPECT_THAT(site.records("JCTAX"), ElementsAre(tax('A', "State", "  6.00")));
 }
 
+TEST_F(TaxMain, ASaveOverATableChangedElsewhereIsRefusedAndShowsTheirs) {
+    site.add("JCTAX", tax('A', "Tax A", "  6.00"));
+    site.add("JCTAX", tax('B', "Tax B", " 1.125", "A"));
+    Operator first(site, run_taxmain);
+    Operator second(site, run_taxmain, {.station = "002"});
+    first.leave("Alpha<F9>");
+    const auto theirs = site.records("JCTAX");
+    const std::string their_category = category("997");
+    EXPECT_TRUE(their_category.starts_with("997Alpha "));
+
+    second.type("<Down>Beta<F9>");
+    EXPECT_TRUE(second.sees("Another station changed this record, so nothing was written."));
+    EXPECT_EQ(site.records("JCTAX"), theirs);
+    EXPECT_EQ(category("997"), their_category);
+    second.type("\n");
+    EXPECT_TRUE(second.sees(5, 4, "Alpha "));
+    EXPECT_TRUE(second.sees(6, 4, "Tax B "));
+    second.leave("<Down>Beta<F9>");
+    EXPECT_THAT(site.records("JCTAX"), ElementsAre(tax('A', "Alpha", "  6.00"), tax('B', "Beta", " 1.125", "A")));
+    EXPECT_TRUE(category("996").starts_with("996Beta "));
+    EXPECT_EQ(category("997"), their_category);
+}
+
 }  // namespace
 }  // namespace jc::test

@@ -73,10 +73,19 @@ bool DayReader::read_again() {
 }
 
 bool DayReader::has_billed_line() {
+    return any_stored_line([this] { return record_.is_billed(); });
+}
+
+bool DayReader::is_larger_than_grid() {
+    std::size_t count = 0;
+    return any_stored_line([this, &count] { return ++count > grid_.capacity(); });
+}
+
+bool DayReader::any_stored_line(const std::function<bool()>& test) {
     const KeptRecord in_hand(files_.jcmaster_io);
     for (FileStatus status = go_to(day_key); status == FileStatus::ok && DayKey(record_.time) == day_key;
          status = files_.jcmaster_io(KeyedFileOp::get_next, by_employee_and_date)) {
-        if (is_line(record_) && record_.is_billed()) return true;
+        if (is_line(record_) && test()) return true;
     }
     return false;
 }

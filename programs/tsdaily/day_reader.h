@@ -5,6 +5,7 @@
 // one before.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "programs/tsdaily/grid.h"
@@ -25,10 +26,14 @@ public:
     bool read_again();
     // Whether a line of `day_key` is billed as it is stored now, those that the grid has no room for included.
     bool has_billed_line();
+    // Whether `day_key` as it is stored now has more lines than the grid has room for.
+    bool is_larger_than_grid();
 
     DayKey day_key;  // the stored day that the grid shows
 
 private:
+    // Whether `test` holds for a line of `day_key` as it is stored now; the file is left standing where it was.
+    bool any_stored_line(const std::function<bool()>& test);
     bool meets_criteria(const DayKey& day) const;
     bool is_past_the_employee(const DayKey& day, KeyedFileOp step) const;
     FileStatus go_to(const DayKey& day);

@@ -96,6 +96,22 @@ TEST_F(Timesheet, ADayLargerThanTheGridIsShownInPartAndTheRestLeftAlone) {
     EXPECT_THAT(charges(), ElementsAre(StoredLine{9}.image()));
 }
 
+TEST_F(Timesheet, ADayLargerThanTheGridKeepsItsDateAndTheOtherChanges) {
+    store_lines(9);
+    const std::vector<std::string> before = charges();
+    const auto op = start("1");
+    op->type(find_day + "<Esc><F2>\n15\n\n\n\n\nEdited<F9>");
+    EXPECT_TRUE(op->sees(22, "The date of a day with more than 8 entries can't be changed.  Press <Esc>."));
+    EXPECT_EQ(charges(), before);
+    EXPECT_EQ(site.actions(), "");
+
+    op->type("<Esc>\n14<F9>");
+    EXPECT_EQ(site.actions(), times(8, "FT"));
+    EXPECT_EQ(trim(charge(0).time.description), "Edited");
+    for (const std::string& stored : charges()) EXPECT_EQ(Record<JobMasterRecord>(stored).time.work_day.text(), "14");
+    EXPECT_TRUE(op->type("<Esc>").sees(in_record_mode));
+}
+
 TEST_F(Timesheet, SerialsRestartWhileThereIsStillRoomForADay) {
     site.edit<ProductionControlRecord>("JCCONTRL", "", [](const auto& control) { control.next_serial.set("99959"); });
     start("1")->type(add_day + line("One") + line("Two") + "<F9>");

@@ -156,6 +156,7 @@ private:
 
     HookStatus tsdaily_before_update() {
         pass_.end_pass();
+        if (grid_.day_named() != reader_.day_key && reader_.is_larger_than_grid()) return refuse_to_move_day();
         if (!writing("Updating...", &DayWriter::rewrite_day)) return show_changed_day();
         lock_.tsdaily_unlock_employee();
         reader_.day_key = grid_.day_named();
@@ -171,6 +172,15 @@ private:
         }
         deleting_ = writer_.is_stored_as_read();
         return deleting_ ? HookStatus::go_on : show_changed_day();
+    }
+
+    // The lines that the grid has no room for would stay behind on the old date. The operator may put the date back
+    // and save the rest of the change.
+    HookStatus refuse_to_move_day() {
+        const std::string text = "The date of a day with more than " + std::to_string(grid_.capacity()) +
+                                 " entries can't be changed.  Press <Esc>.";
+        show_row_message(screen_, {.text = text, .row = BilledCharges::cannot_change.row});
+        return HookStatus::refuse;
     }
 
     bool writing(std::string_view message, bool (DayWriter::*write)()) {

@@ -128,6 +128,41 @@ TEST(TsJob, AfterADeleteTheSearchStaysWithItsClient) {
     EXPECT_TRUE(op.type("<F4>ab<F9><F7><F7><F6><F3>y").sees(11, 26, "Remaining"));
 }
 
+TEST(TsJob, AfterAChargeIsMovedOrDeletedTheSearchShowsTheNearestOfItsClient) {
+    struct Case {
+        const char* what;
+        const char* keys;
+        const char* shown;  // the description
+        const char* job;
+    };
+    const Case cases[] = {
+        {"the last moved within its client", "<F4>100<F9><F5><F2>\n3\n<F9>x<F9>", "Bravo", "0003"},
+        {"the last moved to the next client", "<F4>100<F9><F5><F2>ab\n2\n<F9>x<F9>", "Alpha", "0001"},
+        {"the first moved, going backward", "<F4>100<F9><F5><F6><F2>\n3\n<F9>x<F9>", "Alpha", "0003"},
+        {"the last of a client whose code begins another's", "<F4>ab<F9><F5><F2>\n3\n<F9>x<F9>", "Ad two", "0003"},
+        {"the last deleted", "<F4>100<F9><F5><F3>y", "Alpha", "0001"},
+        {"the first deleted, going backward", "<F4>100<F9><F5><F6><F3>y", "Bravo", "0002"},
+        {"the last of a client whose code begins another's deleted", "<F4>ab<F9><F5><F3>y", "Ad one", "0001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSite site;
+        site.add("CLIENT", "AB  Ad Bureau");
+        for (const char* job : {"AB  0001", "AB  0002", "AB  0003"}) site.add("JOB", std::string(job) + "Campaign");
+        add_charge(site, {.key = "00500001110", .description = "Earlier client"});
+        add_charge(site, {.key = "01000001110", .description = "Alpha"});
+        add_charge(site, {.key = "01000002110", .description = "Bravo"});
+        add_charge(site, {.key = "AB  0001110", .description = "Ad one"});
+        add_charge(site, {.key = "AB  0002110", .description = "Ad two"});
+        add_charge(site, {.key = "ABC 0001110", .description = "Next client"});
+        Operator op(site, run_tsjob);
+        op.type(c.keys);
+        EXPECT_TRUE(op.sees(24, "<F2>=Chg"));
+        EXPECT_TRUE(op.sees(11, 26, c.shown));
+        EXPECT_TRUE(op.sees(5, 26, c.job));
+    }
+}
+
 TEST(TsJob, MovingAChargeWarnsOnceAndCutsItsLinks) {
     TestSite site;
     add_charge(site, {});

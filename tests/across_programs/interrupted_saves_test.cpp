@@ -283,13 +283,19 @@ TEST(InterruptedSave, AnApprovalAfterItsJobWasStampedIsToBeEnteredAgain) {
     EXPECT_THAT(seen, testing::ElementsAre("not stamped", "stamped", "stamped, approved"));
 }
 
-TEST(InterruptedSave, ATaxTableSavedInPartIsToBeSavedAgain) {
+TEST(InterruptedSave, ATaxTableSavedInPartNamesWhatIsMissing) {
     const Save two_taxes{[](const TestSite& site) {
                              auto op = std::make_unique<Operator>(site, run_taxmain);
                              op->type("State\n2400\n6\nCity\n<F4>24\n1.125\na");
                              return op;
                          },
                          "<F9>"};
+    // By the number of records written: tax A, its category, tax B, its category.
+    const std::map<std::size_t, std::string> missing{
+        {1, "The billing category 997 of tax A, tax B and the billing category 996 of tax B were not written."},
+        {2, "Tax B and the billing category 996 of tax B were not written."},
+        {3, "The billing category 996 of tax B was not written."},
+    };
     const std::size_t categories_before = TestSite().records("BILLCAT").size();
     std::set<std::size_t> seen;
     fill_at_each_write(two_taxes, [&](const TestSite& site, const std::string& window) {
@@ -298,10 +304,8 @@ TEST(InterruptedSave, ATaxTableSavedInPartIsToBeSavedAgain) {
         if (stored == 0) {
             EXPECT_THAT(window, AllOf(HasSubstr(disk_full), Not(HasSubstr("saved"))));
         } else if (stored < 4) {
-            EXPECT_THAT(
-                window,
-                AllOf(HasSubstr(disk_full),
-                      HasSubstr("Part of the tax table was saved.  Check the table and enter what is missing.")));
+            EXPECT_THAT(window, AllOf(HasSubstr(disk_full), HasSubstr("Tax A of the table was saved.  " +
+                                                                      missing.at(stored) + "  Open the table again")));
         } else {
             EXPECT_EQ(window, "");
         }
