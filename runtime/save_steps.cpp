@@ -6,15 +6,6 @@
 namespace jc {
 namespace {
 
-std::string listed(const std::vector<std::string>& things) {
-    std::string list;
-    for (std::size_t i = 0; i < things.size(); ++i) {
-        if (i > 0) list += i + 1 == things.size() ? " and " : ", ";
-        list += things[i];
-    }
-    return list;
-}
-
 std::string sentence_of(const std::vector<std::string>& things, std::string_view one, std::string_view several) {
     std::string sentence = listed(things);
     sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
@@ -62,6 +53,15 @@ void finish_save(std::string_view saved, const std::vector<LaterWrite>& writes, 
             throw;
         }
     }
+}
+
+std::string listed(const std::vector<std::string>& things) {
+    std::string list;
+    for (std::size_t i = 0; i < things.size(); ++i) {
+        if (i > 0) list += i + 1 == things.size() ? " and " : ", ";
+        list += things[i];
+    }
+    return list;
 }
 
 void tell_if_first_stored(Error& error, std::string_view saved, const std::vector<LaterWrite>& writes,

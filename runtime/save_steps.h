@@ -23,6 +23,9 @@ struct LaterWrite {
     bool due = true;  // false when this save has nothing to write there
 };
 
+// "a, b and c", as the window names several things.
+std::string listed(const std::vector<std::string>& things);
+
 // A record typed again after its first write went through is stored twice.
 constexpr std::string_view do_not_enter_again = "Do not enter it again.";
 

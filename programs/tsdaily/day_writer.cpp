@@ -25,12 +25,7 @@ std::string line_numbers(const std::vector<std::size_t>& numbers) {
         }
         i = end + 1;
     }
-    std::string list;
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        if (i > 0) list += i + 1 == runs.size() ? " and " : ", ";
-        list += runs[i];
-    }
-    return list;
+    return listed(runs);
 }
 
 // "Lines 1 to 3 of the day were written."
