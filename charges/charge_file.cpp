@@ -44,6 +44,21 @@ FileStatus ChargeFile::journaled(KeyedFileOp op) {
     }
 }
 
+void ChargeFile::mark_job(Field flag, std::string_view words) {
+    const JobMasterRecord& charge = files_.jcmaster;
+    try {
+        for (;;) {
+            if (!files_.find_job(charge.client_code, charge.job_number) || flag == "Y") return;
+            flag.set("Y");
+            if (files_.job_io(KeyedFileOp::update) != FileStatus::changed_since_read) break;
+        }
+    } catch (Error& error) {
+        if (error.stored()) error.tell_aftermath(std::string(words));
+        throw;
+    }
+    marked_job_ = words;
+}
+
 FileStatus ChargeFile::journal_write(KeyedFileOp op) {
     const bool is_time = own_record_type == RecordType::time_charge;
     const bool alters_time = is_time && (op == KeyedFileOp::update || op == KeyedFileOp::remove);

@@ -49,9 +49,10 @@ public:
     // For the types of which a client, job and category have one: is there such a record besides the one in hand?
     bool has_twin();
 
-    // For a flag that this save has just set on the charge's job: should the charge itself then not be stored, the
-    // window says `words`, that the job stays marked.
-    void note_marked_job(std::string_view words) { marked_job_ = words; }
+    // Sets `flag`, a field of the JOB buffer, to "Y" on the charge's job as it is stored now, whoever else is changing
+    // that job, before the charge is written. Should the charge then not be stored, the window says `words`: that the
+    // job is marked all the same.
+    void mark_job(Field flag, std::string_view words);
 
     const RecordType own_record_type;
     // A write of the program's own between an insert and its log entry, as due for the record in the buffer.

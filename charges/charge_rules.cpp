@@ -104,9 +104,8 @@ void ChargeRules::put_status(ChargeStatus status) {
 std::string ChargeRules::classify(std::string_view category_account) {
     record_.charge_class.set(record_.is_quote() ? ChargeClass::quote_billing : ChargeClass::ordinary);
     if (!record_.is_quote()) return std::string(category_account);
-    if (set_job_flag(files_, record_, files_.job.quote_activity)) {
-        file_.note_marked_job("The charge was not stored, but its job is marked as having quotes all the same.");
-    }
+    file_.mark_job(files_.job.quote_activity,
+                   "The charge was not stored, but its job is marked as having quotes all the same.");
     return files_.jccontrl.gl_quotes_billed.text();
 }
 

@@ -59,12 +59,4 @@ void clear_links(const TimeChargeRecord& time) {
     time.linked_billing_category.blank();
 }
 
-bool set_job_flag(DataFiles& files, const JobMasterRecord& charge, Field flag) {
-    for (;;) {
-        if (!files.find_job(charge.client_code, charge.job_number) || flag == "Y") return false;
-        flag.set("Y");
-        if (files.job_io(KeyedFileOp::update) != FileStatus::changed_since_read) return true;
-    }
-}
-
 }  // namespace jc

@@ -1,4 +1,4 @@
-// What goes with saving a charge: its serial number, its trailer, and the flags it sets on its job.
+// What goes with saving a charge: its serial number, its trailer, and what a change of it must undo.
 #pragma once
 
 #include <string>
@@ -30,9 +30,5 @@ void mark_changed_after_posting(const JobMasterRecord& charge);
 
 // For a time charge moved to another client, job or category, which no longer belongs with what it was linked to.
 void clear_links(const TimeChargeRecord& time);
-
-// Sets `flag`, a field of the JOB buffer, to "Y" on the charge's job as it is stored now, whoever else is
-// changing that job. True when this call wrote it.
-bool set_job_flag(DataFiles& files, const JobMasterRecord& charge, Field flag);
 
 }  // namespace jc

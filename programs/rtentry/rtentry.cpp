@@ -121,9 +121,8 @@ private:
         record_.serial_number.set(charge_next_serial(files_, SerialRule::as_stored));
         record_.record_type.set(RecordType::retainer);
         record_.retainer.gl_account.set(keys_.category_gl_account);
-        if (set_job_flag(files_, record_, files_.job.retainer_billing)) {
-            file_.note_marked_job("The retainer was not stored, but its job is marked as a retainer job all the same.");
-        }
+        file_.mark_job(files_.job.retainer_billing,
+                       "The retainer was not stored, but its job is marked as a retainer job all the same.");
         return HookStatus::go_on;
     }
 

@@ -13,10 +13,10 @@
 #include "programs/taxmain/taxmain.h"
 #include "programs/tsdaily/tsdaily.h"
 #include "programs/tsjob/tsjob.h"
-#include "runtime/text.h"
 #include "tests/support/charge_fixtures.h"
 #include "tests/support/faults.h"
 #include "tests/support/operator.h"
+#include "tests/support/save_trials.h"
 
 namespace jc::test {
 namespace {
@@ -25,29 +25,6 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr const char* disk_full = "The disk is full";
-
-// What the window says, with its frame and folding taken out; empty when there is none.
-std::string window_words(const Operator& op) {
-    const std::string side = "\u2551";
-    std::string words;
-    for (int row = 1; row <= 25; ++row) {
-        const std::string text = op.row(row);
-        const std::size_t left = text.find(side);
-        const std::size_t right = text.rfind(side);
-        if (left == std::string::npos || left == right) continue;
-        const std::string inside(trim(text.substr(left + side.size(), right - left - side.size())));
-        if (inside.empty()) continue;
-        // A sentence that ends a line is two blanks from the next, as in the middle of one.
-        if (!words.empty()) words += words.back() == '.' ? "  " : " ";
-        words += inside;
-    }
-    return words;
-}
-
-struct Save {
-    std::function<std::unique_ptr<Operator>(const TestSite&)> up_to_save;
-    std::string save_key;
-};
 
 // Lets the save make 0, 1, 2... writes before the disk is full, each time on a new site, until it goes through.
 // `check` is given the site as the save left it, and the words of the screen when the disk filled (empty when not).

@@ -55,7 +55,10 @@ bool fails_now(FailingDisk::Step step) {
 
 int write_unless_full(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
     if (disk.full) return SQLITE_FULL;
-    if (fails_now(FailingDisk::Step::write)) return SQLITE_IOERR_WRITE;
+    if (fails_now(FailingDisk::Step::write)) {
+        errno = EIO;  // as the system's own write leaves it, for the error to name the cause
+        return SQLITE_IOERR_WRITE;
+    }
     return disk.system_methods.at(file->pMethods)->xWrite(file, data, amount, offset);
 }
 
@@ -170,13 +173,14 @@ void as_ordinary_user(const std::function<void()>& work) {
 
 }  // namespace jc::test
 
-// Every sync of the process passes here, SQLite's among them, so that a FailingDisk can fail any of them.
-extern "C" int fsync(int descriptor) {
+// Every sync of the process passes here, SQLite's among them, so that a FailingDisk can fail any of them. The C
+// library's declarations give the parameter names of their own.
+extern "C" int fsync(int descriptor) {  // NOLINT(readability-inconsistent-declaration-parameter-name)
     static const auto system_fsync = jc::test::system_call<int (*)(int)>("fsync");
     return jc::test::sync_unless_failing(descriptor, system_fsync);
 }
 
-extern "C" int fdatasync(int descriptor) {
+extern "C" int fdatasync(int descriptor) {  // NOLINT(readability-inconsistent-declaration-parameter-name)
     static const auto system_fdatasync = jc::test::system_call<int (*)(int)>("fdatasync");
     return jc::test::sync_unless_failing(descriptor, system_fdatasync);
 }
