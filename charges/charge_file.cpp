@@ -44,6 +44,17 @@ FileStatus ChargeFile::journaled(KeyedFileOp op) {
     }
 }
 
+// As the operator knows the records of each program.
+std::string ChargeFile::told(std::string_view done) const {
+    switch (own_record_type) {
+        case RecordType::retainer: return "The retainer" + std::string(done);
+        case RecordType::advance_billing: return "The advance" + std::string(done);
+        case RecordType::billing_history: return "The billing history" + std::string(done);
+        case RecordType::estimate: return "The estimate" + std::string(done);
+        default: return "The charge" + std::string(done);
+    }
+}
+
 void ChargeFile::mark_job(Field flag, std::string_view words) {
     const JobMasterRecord& charge = files_.jcmaster;
     try {
@@ -65,16 +76,16 @@ FileStatus ChargeFile::journal_write(KeyedFileOp op) {
     const auto write = [this, op, alters_time] { return alters_time ? alter_stored_time(op) : files_.jcmaster_io(op); };
     switch (op) {
         case KeyedFileOp::insert:
-            return save_in_steps("The charge was saved.", write, [this] {
+            return save_in_steps(told(" was saved."), write, [this] {
                 std::vector<LaterWrite> writes{after_insert()};
                 std::ranges::move(journal_of_add(files_), std::back_inserter(writes));
                 return writes;
             });
         case KeyedFileOp::update:
-            return save_in_steps("The charge was changed.", write,
+            return save_in_steps(told(" was changed."), write,
                                  [this] { return journal_of_change(files_, old_charge_); });
         case KeyedFileOp::remove:
-            return save_in_steps("The charge was deleted.", write,
+            return save_in_steps(told(" was deleted."), write,
                                  [this] { return journal_of_delete(files_, old_charge_); });
         default: return write();
     }

@@ -64,6 +64,8 @@ private:
     bool is_limited_step(KeyedFileOp op, FileStatus status) const;
 
     FileStatus journal_write(KeyedFileOp op);
+    // "The retainer was saved.", for `done` " was saved.".
+    std::string told(std::string_view done) const;
 
     Record<JobMasterRecord> old_charge_;
     std::string_view marked_job_;       // empty: this save has marked no job

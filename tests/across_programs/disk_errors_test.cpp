@@ -158,9 +158,13 @@ Piece letterhead_with(const std::string& text) {
 }
 
 const std::string not_again = "  Do not enter it again.";
-const std::string charge_saved = "The charge was saved.  ";
-const std::string log_missing = charge_saved + "Its log entry was not written." + not_again;
-const std::string log_too = charge_saved + "Its log entry was written too." + not_again;
+// "The charge was saved.  Its log entry was not written.  Do not enter it again.", of a charge or another record.
+std::string log_missing(const std::string& record = "charge") {
+    return "The " + record + " was saved.  Its log entry was not written." + not_again;
+}
+std::string log_too(const std::string& record = "charge") {
+    return "The " + record + " was saved.  Its log entry was written too." + not_again;
+}
 const std::string check_the_day = "  Check the day before you enter them again.";
 const std::string tax_a_saved = "Tax A of the table was saved.  ";
 const std::string enter_the_taxes =
@@ -184,7 +188,7 @@ const SaveKind kinds[] = {
         .before = opened(run_tsjob),
         .save = {typing(run_tsjob, "<F1>100\n1\n110\n\n2\n\n14\n\nHeadlines\n.75"), "<F9>"},
         .pieces = {with_text("JCMASTER", "Headlines"), logged(1)},
-        .told = {{log_missing}, {log_too}},
+        .told = {{log_missing()}, {log_too()}},
         .again = {typing(run_tsjob, "<F1>100\n1\n110\n\n2\n\n14\n\nProofs\n1.25"), "<F9>"},
     },
     {
@@ -217,8 +221,8 @@ const SaveKind kinds[] = {
         .pieces = {job_with("01000001", &JobRecord::quote_activity, "Y"), with_text("JCMASTER", "As quoted"),
                    logged(1)},
         .told = {{"The charge was not stored, but its job is marked as having quotes all the same."},
-                 {log_missing},
-                 {log_too}},
+                 {log_missing()},
+                 {log_too()}},
         .again = {typing(run_tsjob, "<F1>100\n1\n110\n\n2\n\n14\n\nProofs\n1.25"), "<F9>"},
     },
     {
@@ -298,7 +302,7 @@ const SaveKind kinds[] = {
         .before = opened(run_opentry),
         .save = {typing(run_opentry, "<F1>100\n1\n310\nP\n501\n\n\n14\n\n\n\ninkw\n\n1187.50\n\n\n"), "<F9>"},
         .pieces = {holds("JCMASTER", 1), logged(1)},
-        .told = {{log_missing}, {log_too}},
+        .told = {{log_missing()}, {log_too()}},
         .again = {typing(run_opentry, "<F1>100\n1\n310\nP\n502\n\n\n14\n\n\n\ninkw\n\n412.35\n\n\n"), "<F9>"},
     },
     {
@@ -306,7 +310,7 @@ const SaveKind kinds[] = {
         .before = opened(run_mxentry),
         .save = {typing(run_mxentry, "<F1>100\n1\n210\n\n1\n2\n28\n\n\n\nFerry\n38.45\n"), "<F9>"},
         .pieces = {with_text("JCMASTER", "Ferry"), logged(1)},
-        .told = {{log_missing}, {log_too}},
+        .told = {{log_missing()}, {log_too()}},
         .again = {typing(run_mxentry, "<F1>100\n1\n210\n\n1\n2\n28\n\n\n\nTaxi\n17.60\n"), "<F9>"},
     },
     {
@@ -314,9 +318,9 @@ const SaveKind kinds[] = {
         .before = opened(run_abentry),
         .save = {typing(run_abentry, "<F1>100\n1\n\n\n15\n91\n487.50\ny\n125.25"), "\n"},
         .pieces = {holds("JCMASTER", 1), posted(), logged(1)},
-        .told = {{charge_saved + "Its posting and its log entry were not written." + not_again},
-                 {log_missing},
-                 {charge_saved + "Its posting and its log entry were written too." + not_again}},
+        .told = {{"The advance was saved.  Its posting and its log entry were not written." + not_again},
+                 {log_missing("advance")},
+                 {"The advance was saved.  Its posting and its log entry were written too." + not_again}},
         .again = {typing(run_abentry, "<F1>100\n2\n\n\n15\n91\n212.40\ny\n"), "\n"},
     },
     {
@@ -325,8 +329,8 @@ const SaveKind kinds[] = {
         .save = {typing(run_rtentry, "<F1>100\n1\n\n1187.50\n3\n2024\n12\n2024\n"), "\n"},
         .pieces = {job_with("01000001", &JobRecord::retainer_billing, "Y"), holds("JCMASTER", 1), logged(1)},
         .told = {{"The retainer was not stored, but its job is marked as a retainer job all the same."},
-                 {log_missing},
-                 {log_too}},
+                 {log_missing("retainer")},
+                 {log_too("retainer")}},
         .again = {typing(run_rtentry, "<F1>100\n3\n\n412.35\n4\n2024\n9\n2024\n"), "\n"},
     },
     {
@@ -334,7 +338,7 @@ const SaveKind kinds[] = {
         .before = opened(run_esentry),
         .save = {typing(run_esentry, "<F1>100\n1\n110\n1837.50\n24.5"), "\n"},
         .pieces = {holds("JCMASTER", 1), logged(1)},
-        .told = {{log_missing}, {log_too}},
+        .told = {{log_missing("estimate")}, {log_too("estimate")}},
         .again = {typing(run_esentry, "<F1>100\n1\n120\n912.25\n8.75"), "\n"},
     },
     {
@@ -342,7 +346,7 @@ const SaveKind kinds[] = {
         .before = opened(run_bhentry),
         .save = {typing(run_bhentry, "<F1>100\n1\n110\n937.5\n12.5\n312.5\n2\n1\n24"), "<F9>"},
         .pieces = {holds("JCMASTER", 1), logged(1)},
-        .told = {{log_missing}, {log_too}},
+        .told = {{log_missing("billing history")}, {log_too("billing history")}},
         .again = {typing(run_bhentry, "<F1>100\n1\n120\n412.35\n4.75\n\n2\n1\n24"), "<F9>"},
     },
     {

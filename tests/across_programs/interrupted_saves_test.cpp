@@ -215,7 +215,7 @@ TEST(InterruptedSave, ABilledAdvanceIsSaidToBeSavedWithWhatItLacks) {
             EXPECT_THAT(window, AllOf(HasSubstr(disk_full), Not(HasSubstr("saved"))));
         } else if (!logged) {
             EXPECT_THAT(window,
-                        HasSubstr("The charge was saved.  Its log entry was not written.  Do not enter it again."));
+                        HasSubstr("The advance was saved.  Its log entry was not written.  Do not enter it again."));
         } else {
             EXPECT_EQ(window, "");
         }
@@ -228,7 +228,7 @@ TEST(InterruptedSave, ABilledAdvanceIsSaidToBeSavedWithWhatItLacks) {
     const std::unique_ptr<Operator> op = billed_advance.up_to_save(site);
     op->type(billed_advance.save_key);
     EXPECT_THAT(window_words(*op),
-                AllOf(HasSubstr("WTPOST.DAT"), HasSubstr("The charge was saved.  Its posting and its "
+                AllOf(HasSubstr("WTPOST.DAT"), HasSubstr("The advance was saved.  Its posting and its "
                                                          "log entry were not written.  Do not enter it "
                                                          "again.")));
     EXPECT_EQ(site.records("JCMASTER").size(), 1U);
