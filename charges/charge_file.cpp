@@ -33,12 +33,16 @@ void close_charge_files(DataFiles& files) {
 }
 
 FileStatus ChargeFile::journaled(KeyedFileOp op) {
-    const std::string_view marked_job = std::exchange(marked_job_, {});
+    const bool writes = op == KeyedFileOp::insert || op == KeyedFileOp::update || op == KeyedFileOp::remove;
+    if (!writes) return journal_write(op);
+    // A change reads the record beside it between its hooks and its write, so the mark is kept until the write.
+    const MarkedJob marked = std::exchange(marked_job_, {});
     try {
         return journal_write(op);
     } catch (Error& error) {
-        if (!marked_job.empty() && !error.stored() && error.aftermath().empty()) {
-            error.tell_aftermath(std::string(marked_job));
+        const bool same_job = marked.job == files_.jcmaster.whole.at(1, marked.job.size()).view();
+        if (!marked.words.empty() && same_job && !error.stored() && error.aftermath().empty()) {
+            error.tell_aftermath(std::string(marked.words));
         }
         throw;
     }
@@ -67,7 +71,7 @@ void ChargeFile::mark_job(Field flag, std::string_view words) {
         if (error.stored()) error.tell_aftermath(std::string(words));
         throw;
     }
-    marked_job_ = words;
+    marked_job_ = {.words = words, .job = charge.client_code.text() + charge.job_number.text()};
 }
 
 FileStatus ChargeFile::journal_write(KeyedFileOp op) {

@@ -68,7 +68,11 @@ private:
     std::string told(std::string_view done) const;
 
     Record<JobMasterRecord> old_charge_;
-    std::string_view marked_job_;       // empty: this save has marked no job
+    struct MarkedJob {
+        std::string_view words;  // empty: this save has marked no job
+        std::string job;         // its client code and job number
+    };
+    MarkedJob marked_job_;
     std::string search_client_prefix_;  // empty: no limit
 };
 

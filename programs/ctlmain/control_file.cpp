@@ -10,6 +10,11 @@ FileStatus ControlFile::perform(KeyedFileOp op) {
     return files_.jccontrl_io(op);
 }
 
+FileStatus ControlFile::refuse_as_changed() {
+    read_record();
+    return FileStatus::changed_since_read;
+}
+
 const std::string& ControlFile::read_billing_month() const {
     return read_values_.at(billing_month_field - 1);
 }

@@ -20,6 +20,9 @@ public:
     // from that. One that answers `not_found` found no record left to rewrite.
     FileStatus perform(KeyedFileOp op);
 
+    // For a save that something else refuses as changed elsewhere: the buffer then holds the stored record too.
+    FileStatus refuse_as_changed();
+
     // The billing period on file, as last read.
     const std::string& read_billing_month() const;
     const std::string& read_billing_year() const;

@@ -69,16 +69,32 @@ private:
         return HookStatus::go_on;
     }
 
-    // The save of a new site inserts the record, every later one updates it.
+    // The save of a new site inserts the record, every later one updates it. A letterhead that another station has
+    // saved since it was read refuses the save as a changed record does, and both are shown again as stored; when
+    // only the record was changed elsewhere, the letterhead typed stays, to be saved with the next try.
     FileStatus ctlmain_main_file_op(KeyedFileOp op) {
         if (op != KeyedFileOp::insert && op != KeyedFileOp::update) return file_.perform(op);
+        const FileLock turn = letterhead_.take_turn();
+        letterhead_.remove_left_overs();
+        const bool letterhead_stands = !letterhead_.letterhead_changed || letterhead_.is_stored_as_read();
         const auto letterhead = [this] {
             return std::vector<LaterWrite>{{.stores = "the new letterhead",
                                             .write = [this] { letterhead_.write_letterhead(); },
                                             .due = std::exchange(letterhead_.letterhead_changed, false)}};
         };
-        const auto record = [this, op] { return file_.perform(op); };
-        return save_in_steps("The control record was saved.", record, letterhead, "Enter the letterhead again.");
+        const auto record = [this, op, letterhead_stands] {
+            return letterhead_stands ? file_.perform(op) : file_.refuse_as_changed();
+        };
+        const FileStatus status =
+            save_in_steps("The control record was saved.", record, letterhead, "Enter the letterhead again.");
+        if (!letterhead_stands) show_letterhead_as_stored();
+        return status;
+    }
+
+    void show_letterhead_as_stored() {
+        letterhead_.read_letterhead();
+        letterhead_.letterhead_changed = false;
+        form_.paint_fields(first_letterhead_field, form_.field_count());
     }
 
     void ctlmain_help_context(int field, HelpContext& context) {

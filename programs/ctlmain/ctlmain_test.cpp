@@ -319,7 +319,8 @@ TEST_F(CtlMain, ASaveTidiesAwayTheDraftOfAStoppedOneButNotTheDraftOfOneUnderWay)
     EXPECT_FALSE(fs::exists(stopped));
     EXPECT_EQ(letterhead(), "Lantern\r\n");
 
-    // Another station is writing the letterhead as this one saves: the save waits until theirs is in place.
+    // Another station is writing the letterhead as this one saves: the save waits until theirs is in place, and then
+    // writes nothing over it.
     const SharedCommon their_common{.data_path = site.data_path()};
     Locks their_locks(their_common);
     their_locks.lock_file("LETTERHD.TXT", LockKind::write);
@@ -331,10 +332,30 @@ TEST_F(CtlMain, ASaveTidiesAwayTheDraftOfAStoppedOneButNotTheDraftOfOneUnderWay)
         theirs_in_place = rename(their_draft.path().c_str(), letterhead_path.c_str()) == 0;
         their_locks.unlock_file("LETTERHD.TXT");
     });
-    Operator(site, run_ctlmain).leave(to_letterhead + "Lantern & Quill<F9>");
+    Operator op(site, run_ctlmain);
+    op.type(to_letterhead + "Lantern & Quill<F9>");
     station.join();
     EXPECT_TRUE(theirs_in_place);
-    EXPECT_EQ(letterhead(), "Lantern & Quill\r\n");
+    EXPECT_TRUE(op.sees("Another station changed this record"));
+    op.type("\n" + to_letterhead);
+    EXPECT_TRUE(op.sees(7, 5, "Quill  "));
+    op.leave("<Esc>");
+    EXPECT_EQ(letterhead(), "Quill\r\n");
+}
+
+TEST_F(CtlMain, ALetterheadSavedElsewhereIsNeverWrittenOver) {
+    Operator first(site, run_ctlmain);
+    Operator second(site, run_ctlmain);
+    second.type(to_letterhead + "Line one by 001");
+    first.leave(to_letterhead + "\n\nLine three by 002<F9>");
+    EXPECT_EQ(letterhead(), "\r\n\r\nLine three by 002\r\n");
+    // The other page's change must wait too: the record is shown as stored, and so is the letterhead.
+    EXPECT_TRUE(second.type("<F9>").sees("Another station changed this record"));
+    EXPECT_EQ(letterhead(), "\r\n\r\nLine three by 002\r\n");
+    second.type("\n" + to_letterhead);
+    EXPECT_TRUE(second.sees(9, 5, "Line three by 002"));
+    second.leave("Line one by 001<F9>");
+    EXPECT_EQ(letterhead(), "Line one by 001\r\n\r\nLine three by 002\r\n");
 }
 
 TEST_F(CtlMain, ALetterheadLineCannotPassForAMarkerLine) {

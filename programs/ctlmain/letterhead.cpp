@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "runtime/code_page.h"
-#include "runtime/locks.h"
 #include "runtime/plain_file.h"
 
 namespace jc::ctlmain {
@@ -21,12 +20,24 @@ bool is_marker_line(std::string_view line) {
 }
 
 void Letterhead::read_letterhead() {
+    lines_.blank();
+    marker_lines_ = {};
+    as_read_.clear();
     if (file_check(file_name()) != FileCheck::exists) return;
     open_letterhead("Reading");
     const auto content = read_whole_file(file_name());
     if (!content) throw Error(ErrorNumber::disk_failed, "The file " + file_name() + " could not be read.");
     take_lines(*content);
+    as_read_ = *content;
     close_letterhead();
+}
+
+void Letterhead::remove_left_overs() const {
+    remove_left_over_drafts(file_name());
+}
+
+bool Letterhead::is_stored_as_read() const {
+    return read_whole_file(file_name()).value_or("") == as_read_;
 }
 
 void Letterhead::take_lines(const std::string& content) {
@@ -62,9 +73,6 @@ void Letterhead::write_letterhead() {
     files_.block.op = content.empty() ? KeyedFileOp::remove : KeyedFileOp::update;
     files_.block.status = FileStatus::ok;
     files_.block.status2 = 0;
-    // Stations write it in turn. A draft found beside it then is what a station that was stopped half way left.
-    const FileLock turn(files_.locks, letterhead_name, LockKind::write);
-    remove_left_over_drafts(file_name());
     if (content.empty()) {
         // Were it to stay unnoticed, every invoice would go on printing the lines that the operator has cleared.
         if (!delete_file(file_name()) && file_check(file_name()) != FileCheck::file_not_found) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/locks.h"
 #include "shell/shell.h"
 
 namespace jc::ctlmain {
@@ -19,9 +20,16 @@ public:
     // Counted from 1.
     Field line(int number) const { return lines_.at((number - 1) * line_width + 1, line_width); }
 
-    // A file that is missing, or closed to this user, is an empty letterhead.
+    // A file that is missing, or closed to this user, is an empty letterhead. What it held is kept as read.
     void read_letterhead();
-    // Replaces the file in one step, or deletes it when nothing is left to keep. Either failing is an error.
+    // Stations save the letterhead in turn, each under this from its check to its write.
+    FileLock take_turn() { return {files_.locks, "LETTERHD.TXT", LockKind::write}; }
+    // Within a turn: a draft found beside the file is what a station that was stopped half way left.
+    void remove_left_overs() const;
+    // Whether the file still holds what was read, which no other station has replaced since.
+    bool is_stored_as_read() const;
+    // Replaces the file in one step, or deletes it when nothing is left to keep. Either failing is an error. Only
+    // within a turn.
     void write_letterhead();
     void close_letterhead();
 
@@ -39,6 +47,7 @@ private:
     std::string text_ = blanks(line_count * line_width);
     Field lines_{text_};
     std::array<std::string, 4> marker_lines_;
+    std::string as_read_;  // the file's bytes, empty when there was none
     int file_number_ = 0;
 };
 

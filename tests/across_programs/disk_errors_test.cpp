@@ -106,8 +106,8 @@ std::function<void(const TestSite&)> opened(const Program& program, const std::f
 }
 std::function<void(const TestSite&)> opened(const Program& program, const std::string& leave = "<Esc>",
                                             const Start& start = {}) {
-    return opened(
-        program, [](const TestSite&) {}, leave, start);
+    const auto as_it_is = [](const TestSite&) {};
+    return opened(program, as_it_is, leave, start);
 }
 
 Piece holds(const std::string& file, std::size_t count) {
@@ -138,7 +138,8 @@ Piece hours_now(const std::string& hours) {
             }};
 }
 // A field of the job's record as stored.
-Piece job_with(const std::string& job, const Field JobRecord::*field, const std::string& value) {
+using JobField = const Field JobRecord::*;
+Piece job_with(const std::string& job, JobField field, const std::string& value) {
     return {"job " + job + " with " + value, [job, field, value](const FilesNow& files) {
                 const auto& jobs = files.records("JOB");
                 const auto stored =
@@ -223,6 +224,23 @@ const SaveKind kinds[] = {
         .told = {{"The charge was not stored, but its job is marked as having quotes all the same."},
                  {log_missing()},
                  {log_too()}},
+        .again = {typing(run_tsjob, "<F1>100\n1\n110\n\n2\n\n14\n\nProofs\n1.25"), "<F9>"},
+    },
+    {
+        .name = "TsJobChangeToAQuoteThatMarksItsJob",
+        .before = opened(run_tsjob, [](const TestSite& site) { add_charge(site, {.key = "01000001120"}); }),
+        .save = {typing(run_tsjob, "<F4><F9><F2>\n\n\nq"), "<F9>"},
+        .pieces = {job_with("01000001", &JobRecord::quote_activity, "Y"),
+                   {"the charge as a quote",
+                    [](const FilesNow& files) {
+                        return Record<JobMasterRecord>(files.records("JCMASTER").at(0)).is_quote();
+                    }},
+                   logged(1),
+                   logged(2)},
+        .told = {{"The charge was not stored, but its job is marked as having quotes all the same."},
+                 {"The charge was changed.  Its log entry was not written." + not_again},
+                 {"The charge was changed.  Part of its log entry was not written." + not_again},
+                 {"The charge was changed.  Its log entry was written too." + not_again}},
         .again = {typing(run_tsjob, "<F1>100\n1\n110\n\n2\n\n14\n\nProofs\n1.25"), "<F9>"},
     },
     {
