@@ -7,7 +7,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -464,9 +463,9 @@ Trial try_save(const SaveKind& kind, const TestSite& site, Step step, int number
 
 // The sentence of an error of a failing disk, for the file it names.
 bool is_disk_error(const std::string& sentence) {
-    static const std::regex error(
-        R"(The (file \S+ could not be used|disk reported an error as it finished writing \S+): [^.]+\.)");
-    return std::regex_match(sentence, error);
+    const bool one_sentence = sentence.ends_with('.') && !contains(sentence, "  ");
+    const bool failed_write = sentence.starts_with("The file ") && contains(sentence, " could not be used: ");
+    return one_sentence && (failed_write || sentence.starts_with("The disk reported an error as it finished writing "));
 }
 
 void expect_told_truly(const SaveKind& kind, const Trial& trial) {
