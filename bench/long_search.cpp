@@ -102,10 +102,8 @@ void measure_long_search(Table& table, Agencies& agencies) {
     };
 
     table.heading("Search for a word of the description through 1,000,000 charges");
-    table.ratio("time / one bare ordered scan",
-                side_by_side(
-                    search_rounds, [&] { return whole_search(searcher); }, bare_scan),
-                2);
+    const auto search = [&] { return whole_search(searcher); };
+    table.ratio("time / one bare ordered scan", side_by_side(search_rounds, search, bare_scan), 2);
     table.ceiling("memory", Unit::megabytes, peak_megabytes(searcher.pid()), 32);
     table.ceiling("slowest Esc", Unit::seconds, slowest_escape(searcher), unnoticed);
     const Pair saving = slowest_saves(searcher, agency);

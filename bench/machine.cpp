@@ -60,7 +60,7 @@ std::string describe_machine(const std::string& directory) {
 }
 
 bool is_in_memory(const std::string& directory) {
-    struct statfs disk {};
+    struct statfs disk = {};
     return statfs(directory.c_str(), &disk) == 0 && (disk.f_type == TMPFS_MAGIC || disk.f_type == RAMFS_MAGIC);
 }
 

@@ -49,7 +49,7 @@ bool ChargeRules::charge_apply_to_quote_scan() {
     return true;
 }
 
-HookStatus ChargeRules::charge_amount_check(Field amount, Cents QuoteBalance::*side) {
+HookStatus ChargeRules::charge_amount_check(Field amount, BalanceSide side) {
     // A quote already billed beyond itself takes only a positive entry: 0 draws nothing, but leaves it overdrawn.
     // A blank amount is not yet entered.
     if (!record_.is_quote() || amount.is_blank() || cents_of(amount) > 0) return HookStatus::go_on;

@@ -40,8 +40,10 @@ public:
     // status is then also filled in, and the result is true.
     bool charge_apply_to_quote_scan();
 
+    // One side of a quote's balance: its amount or its markup.
+    using BalanceSide = Cents QuoteBalance::*;
     // Refuses a quote-billing `amount` of 0 or less that would leave that side of the balance below zero.
-    HookStatus charge_amount_check(Field amount, Cents QuoteBalance::*side = &QuoteBalance::amount);
+    HookStatus charge_amount_check(Field amount, BalanceSide side = &QuoteBalance::amount);
 
     // Gives a blank reporting category the billing category's own.
     void charge_default_report_category(int report_category_field);

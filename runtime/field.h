@@ -11,8 +11,7 @@ namespace jc {
 
 // An enumeration whose values are the single characters stored for them.
 template <class T>
-concept LetterCode = std::is_enum_v<T> && std::is_same_v < std::underlying_type_t<T>,
-char > ;
+concept LetterCode = std::is_enum_v<T> && std::is_same_v<char, std::underlying_type_t<T>>;
 
 // Like a span, copying a Field copies the window, and a const Field can still be stored into.
 class Field {

@@ -20,7 +20,7 @@ off_t place_of(std::string_view name) {
 
 // These locks belong to the open file, not the process: two stations in one process exclude each other too.
 bool set_lock(const PlainFile& file, std::string_view name, short type) {
-    struct flock range {};
+    struct flock range = {};
     range.l_type = type;
     range.l_whence = SEEK_SET;
     range.l_start = place_of(name);

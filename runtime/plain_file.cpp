@@ -28,7 +28,7 @@ std::string directory_of(const std::string& path) {
 // Operators log in under their own names, so a file that one of them makes must not shut the others out. Where the
 // file system has no owners or modes to set, its own rules already decide.
 void share_like_directory(int descriptor, const std::string& path) {
-    struct stat directory {};
+    struct stat directory = {};
     if (stat(directory_of(path).c_str(), &directory) != 0) return;
     if (fchown(descriptor, directory.st_uid, directory.st_gid) != 0) {
         std::ignore = fchown(descriptor, static_cast<uid_t>(-1), directory.st_gid);
@@ -39,7 +39,7 @@ void share_like_directory(int descriptor, const std::string& path) {
 // So that no station writes into the file by mistake; it is replaced as a whole, which the directory allows.
 void take_write_rights_away(const PlainFile& file) {
     constexpr mode_t write_rights = S_IWUSR | S_IWGRP | S_IWOTH;
-    struct stat status {};
+    struct stat status = {};
     if (fstat(file.descriptor(), &status) != 0 ||
         fchmod(file.descriptor(), status.st_mode & ACCESSPERMS & ~write_rights) != 0) {
         throw file_error(file.shown_name(), errno);
@@ -163,14 +163,14 @@ PlainFile PlainFile::temporary_beside(const std::string& path) {
 }
 
 bool PlainFile::is_named(const std::string& path) const {
-    struct stat open_one {};
-    struct stat named {};
+    struct stat open_one = {};
+    struct stat named = {};
     return fstat(descriptor_, &open_one) == 0 && stat(path.c_str(), &named) == 0 && open_one.st_dev == named.st_dev &&
            open_one.st_ino == named.st_ino;
 }
 
 std::int64_t PlainFile::size() const {
-    struct stat status {};
+    struct stat status = {};
     if (fstat(descriptor_, &status) != 0) throw file_error(shown_name_, errno);
     return status.st_size;
 }

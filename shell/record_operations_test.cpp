@@ -43,8 +43,9 @@ TEST_F(RecordOperationsTest, EscWritesNothingAndLeavesRecordModeToo) {
 
 TEST_F(RecordOperationsTest, AHookThatRefusesStopsItsOperationWithoutABeep) {
     add_order("A1");
+    using HookSlot = Hooks::Verdict Hooks::*;
     struct Case {
-        Hooks::Verdict Hooks::*hook;
+        HookSlot hook;
         const char* keys;
         const char* prompt;
     };

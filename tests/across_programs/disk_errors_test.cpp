@@ -453,6 +453,7 @@ Trial try_save(const SaveKind& kind, const TestSite& site, Step step, int number
     }
     const FilesNow files(site);
     std::vector<bool> stored;
+    stored.reserve(kind.pieces.size());
     for (const Piece& piece : kind.pieces) stored.push_back(piece.is_stored(files));
     trial.stored = std::ranges::find(stored, false) - stored.begin();
     for (std::size_t later = trial.stored; later < stored.size(); ++later) {
