@@ -53,18 +53,21 @@ Setting word(std::string name, std::string& text, std::string comment = "") {
 
 std::vector<Setting> table(SiteSettings& site) {
     return {
-        yes_no("multi_user", site.multi_user, "Do several stations share these files?"),
-        yes_no("job_cost_installed", site.job_cost_installed, "The modules of the suite that this site has."),
+        yes_no("multi_user", site.multi_user, "Do several stations share these files?  yes or no."),
+        yes_no("job_cost_installed", site.job_cost_installed,
+               "The modules of the suite that this site has: yes or no for each."),
         yes_no("prof_reporting_installed", site.prof_reporting_installed),
         yes_no("gl_installed", site.gl_installed),
         yes_no("vendor_file_installed", site.vendor_file_installed),
         yes_no("time_adjust_installed", site.time_adjust_installed),
         yes_no("estimating_installed", site.estimating_installed),
-        yes_no("control_file_optional", site.control_file_optional, "Use JCCONTRL even without the job-cost files?"),
-        yes_no("hint_off", site.hint_off, "Leave out the hints on the bottom row?"),
+        yes_no("control_file_optional", site.control_file_optional,
+               "Use JCCONTRL even without the job-cost files?  yes or no."),
+        yes_no("hint_off", site.hint_off, "Leave out the hints on the bottom row?  yes or no."),
         choice("date_order", site.day_first, "dmy", "mdy", "How dates are typed and shown: mdy or dmy."),
         color("header_fg", site.header.foreground,
-              "0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta, 6 brown, 7 white; add 8 for bright."),
+              "0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta, 6 brown, 7 white; add 8 for bright, 16 for a "
+              "blinking fg."),
         color("header_bg", site.header.background),
         color("header_border", site.header_border),
         color("window_fg", site.window.foreground),
@@ -78,8 +81,9 @@ std::vector<Setting> table(SiteSettings& site) {
         color("prompt_fg", site.prompt.foreground),
         color("prompt_bg", site.prompt.background),
         word("support_operator_code", site.support_operator_code,
-             "The station that may change a stored billing period, and the word it must type.  Choose your own."),
-        word("confirmation_word", site.confirmation_word),
+             "The station that may change a stored billing period: its id, three letters or digits.  Choose your own."),
+        word("confirmation_word", site.confirmation_word,
+             "The word typed there to allow the change: two letters or digits, in either case.  Choose your own."),
     };
 }
 
@@ -93,10 +97,10 @@ SiteSettings SiteSettings::parse(std::string_view content, const std::string& pa
     const auto problem = [&](const std::string& what) {
         return Error(ErrorNumber::bad_input, path + ", line " + std::to_string(line_number) + ": " + what + ".");
     };
+    const auto tab_or_cr = [](char c) { return c == '\t' || c == '\r'; };
     for (std::string line; std::getline(lines, line);) {
         ++line_number;
-        std::replace_if(
-            line.begin(), line.end(), [](char c) { return c == '\t' || c == '\r'; }, ' ');
+        std::replace_if(line.begin(), line.end(), tab_or_cr, ' ');
         const std::string_view text = trim(std::string_view(line).substr(0, line.find('#')));
         if (text.empty()) continue;
         const std::size_t equals = text.find('=');

@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -62,6 +63,9 @@ int main(int argc, char** argv) {
         std::cerr << usage;
     } catch (const jc::Error& error) {
         std::cerr << "jcdata: " << error.summary() << '\n';
+    } catch (const std::filesystem::filesystem_error& failure) {
+        // A file that cannot be used is named as the programs name it, never in the library's words.
+        std::cerr << "jcdata: " << jc::file_error(failure.path1().string(), failure.code().value()).summary() << '\n';
     } catch (const std::exception& failure) {
         std::cerr << "jcdata: " << failure.what() << '\n';
     }

@@ -107,11 +107,22 @@ private:
     std::int64_t taken_ = 0;
 };
 
+// Whether `path` names a file; a directory that may not be searched is told as the programs tell it.
+bool is_there(const std::string& path) {
+    std::error_code failure;
+    const bool there = std::filesystem::exists(path, failure);
+    if (failure) throw file_error(path, failure.value());
+    return there;
+}
+
 }  // namespace
 
 std::string data_path_of(const std::string& directory) {
     if (directory.empty()) throw Error(ErrorNumber::bad_name, "The data directory's name is empty.");
-    return (std::filesystem::absolute(directory) / "").string();
+    std::error_code failure;
+    const std::filesystem::path absolute = std::filesystem::absolute(directory, failure);
+    if (failure) throw file_error(directory, failure.value());
+    return (absolute / "").string();
 }
 
 void create_site(const std::string& directory) {
@@ -123,9 +134,9 @@ void create_site(const std::string& directory) {
     std::error_code failure;
     std::filesystem::create_directories(data_path, failure);
     if (failure) throw file_error(directory, failure.value());
-    if (std::filesystem::exists(settings_path)) throw has_site();
+    if (is_there(settings_path)) throw has_site();
     for (const KnownFile& file : files) {
-        if (!file.made_by_programs && std::filesystem::exists(keyed_file_path(data_path, file.name))) throw has_site();
+        if (!file.made_by_programs && is_there(keyed_file_path(data_path, file.name))) throw has_site();
     }
 
     std::vector<std::string> made;

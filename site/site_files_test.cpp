@@ -176,6 +176,29 @@ TEST_F(SiteFiles, AFullDiskLoadsNothingAndFailsADump) {
     EXPECT_TRUE(raises(ErrorNumber::disk_failed, "JCOKJOBS", [&] { dump_records(site_, "JCOKJOBS", full); }));
 }
 
+// An administrator outside the operators' group is shut out of the data directory: each verb names the file.
+TEST_F(SiteFiles, EveryVerbNamesAFileThatThisUserMayNotUse) {
+    const std::string closed = directory_.path() + "/closed";
+    fs::create_directory(closed);
+    fs::permissions(closed, fs::perms::none);
+    fs::permissions(site_, fs::perms::none);
+    struct Verb {
+        std::string named;
+        std::function<void()> run;
+    };
+    const Verb verbs[] = {
+        {closed + "/site.conf", [&] { create_site(closed); }},
+        {closed + "/new", [&] { create_site(closed + "/new"); }},
+        {site_ + "/CLIENT.IDX", [&] { load("0100", "CLIENT"); }},
+        {site_ + "/CLIENT.IDX", [&] { dump("CLIENT"); }},
+    };
+    for (const Verb& verb : verbs) {
+        as_ordinary_user(
+            [&] { EXPECT_TRUE(raises(ErrorNumber::no_permission, verb.named + " or its directory", verb.run)); });
+    }
+    fs::permissions(site_, fs::perms::owner_all);
+}
+
 TEST_F(SiteFiles, OnlyAFileOfTheSiteCanBeNamed) {
     EXPECT_TRUE(raises(ErrorNumber::file_missing, "JCLOG009", [&] { load("A", "JCLOG009"); }));
     EXPECT_TRUE(raises(ErrorNumber::file_missing, "NOSUCH", [&] { dump("NOSUCH"); }));
