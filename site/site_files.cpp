@@ -172,8 +172,13 @@ std::int64_t load_records(const std::string& directory, const std::string& file,
         if (progress && reader.line_number() % 10000 == 0) progress(reader.line_number());
     }
     spool.rewind();
-    if (!store.insert_all([&] { return spool.next(); })) {
-        throw bad_line(spool.taken(), "is a duplicate: " + file + " has a record with that key");
+    try {
+        if (!store.insert_all([&] { return spool.next(); })) {
+            throw bad_line(spool.taken(), "is a duplicate: " + file + " has a record with that key");
+        }
+    } catch (Error& error) {
+        if (error.stored()) error.tell_aftermath("All " + std::to_string(reader.line_number()) + " lines were loaded.");
+        throw;
     }
     return reader.line_number();
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <streambuf>
@@ -174,6 +175,31 @@ TEST_F(SiteFiles, AFullDiskLoadsNothingAndFailsADump) {
 
     std::ofstream full("/dev/full");
     EXPECT_TRUE(raises(ErrorNumber::disk_failed, "JCOKJOBS", [&] { dump_records(site_, "JCOKJOBS", full); }));
+}
+
+// A load is stored once its journal is gone, even when the disk fails just after: it then says that all is loaded.
+TEST_F(SiteFiles, ALoadThatTheDiskFailsAfterItIsStoredSaysSo) {
+    std::set<bool> seen;
+    for (int sync = 0;; ++sync) {
+        const std::string lines =
+            padded("a" + std::to_string(sync), 21) + "\n" + padded("b" + std::to_string(sync), 21);
+        std::optional<Error> error;
+        {
+            const FailingDisk disk(FailingDisk::Step::sync, sync);
+            try {
+                load(lines);
+            } catch (const Error& raised) {
+                error = raised;
+            }
+            if (!disk.has_failed()) break;
+        }
+        if (!error) continue;  // a sync whose failure nobody is told of
+        const bool loaded = contains(dump(), lines + "\n");
+        EXPECT_EQ(error->stored(), loaded) << error->summary();
+        EXPECT_EQ(contains(error->summary(), "All 2 lines were loaded."), loaded) << error->summary();
+        seen.insert(loaded);
+    }
+    EXPECT_EQ(seen, std::set<bool>({false, true}));
 }
 
 // An administrator outside the operators' group is shut out of the data directory: each verb names the file.
