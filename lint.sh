@@ -7,6 +7,10 @@ source scripts/needs.sh
 
 need clang-format clang-tidy
 mapfile -t sources < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
+if [ ${#sources[@]} -eq 0 ]; then
+    echo "lint.sh: no sources found; run it in a git checkout of the project" >&2
+    exit 1
+fi
 if [ "${1:-}" = format ]; then
     exec clang-format -i "${sources[@]}"
 fi
