@@ -109,6 +109,24 @@ TEST(InterruptedSave, AChangeOfPostedTimeNamesWhatItsJournalsLack) {
     EXPECT_EQ(seen.size(), told.size()) << "each write failed in turn";
 }
 
+// By lines and log entries stored: what the window says of a day; nothing once the whole day is stored, and no more
+// than the error when nothing of it is.
+using DayTold = std::map<std::pair<int, int>, std::string>;
+void expect_day_told(const DayTold& told, std::pair<int, int> stored, std::pair<int, int> whole,
+                     const std::string& window) {
+    ASSERT_TRUE(told.contains(stored));
+    if (stored == whole) {
+        EXPECT_EQ(window, "");
+        return;
+    }
+    EXPECT_THAT(window, HasSubstr(disk_full));
+    if (told.at(stored).empty()) {
+        EXPECT_THAT(window, Not(HasSubstr("Line")));
+    } else {
+        EXPECT_THAT(window, HasSubstr(told.at(stored)));
+    }
+}
+
 TEST(InterruptedSave, ADayStoppedPartWayNamesTheLinesStoredAndWhatTheyLack) {
     const auto three_lines = [](const TestSite& site) {
         auto op = std::make_unique<Operator>(site, run_tsdaily);
@@ -118,7 +136,7 @@ TEST(InterruptedSave, ADayStoppedPartWayNamesTheLinesStoredAndWhatTheyLack) {
         return op;
     };
     // By lines and log entries stored.
-    const std::map<std::pair<int, int>, std::string> told{
+    const DayTold told{
         {{0, 0}, ""},
         {{1, 0},
          "Line 1 was written.  Its log entry was not written.  Lines 2 and 3 were not written.  Check the day before "
@@ -141,16 +159,7 @@ TEST(InterruptedSave, ADayStoppedPartWayNamesTheLinesStoredAndWhatTheyLack) {
     fill_at_each_write({three_lines, "<F9>"}, [&](const TestSite& site, const std::string& window) {
         const std::pair<int, int> stored{site.records("JCMASTER").size(), site.records("JCLOG001").size()};
         seen.insert(stored);
-        ASSERT_TRUE(told.contains(stored));
-        if (stored == std::make_pair(3, 3)) {
-            EXPECT_EQ(window, "");
-        } else {
-            EXPECT_THAT(window, HasSubstr(disk_full));
-            EXPECT_THAT(window, HasSubstr(told.at(stored).empty() ? disk_full : told.at(stored)));
-            if (told.at(stored).empty()) {
-                EXPECT_THAT(window, Not(HasSubstr("Line")));
-            }
-        }
+        expect_day_told(told, stored, {3, 3}, window);
     });
     EXPECT_EQ(seen.size(), told.size()) << "each write failed in turn";
 }
@@ -166,7 +175,7 @@ TEST(InterruptedSave, ADayDeletedPartWayNamesTheLinesDeletedAndWhatTheyLack) {
                           },
                           "Y"};
     // By lines left and deletions logged.
-    const std::map<std::pair<int, int>, std::string> told{
+    const DayTold told{
         {{2, 0}, ""},
         {{1, 0}, "Line 1 was deleted.  Its log entry was not written.  Line 2 was not deleted.  Check the day."},
         {{1, 1}, "Line 1 of the day was deleted.  Line 2 was not deleted.  Check the day."},
@@ -179,16 +188,7 @@ TEST(InterruptedSave, ADayDeletedPartWayNamesTheLinesDeletedAndWhatTheyLack) {
                                                      [](const std::string& entry) { return entry.starts_with("D"); });
         const std::pair<int, int> stored{site.records("JCMASTER").size(), deletions};
         seen.insert(stored);
-        ASSERT_TRUE(told.contains(stored));
-        if (stored == std::make_pair(0, 2)) {
-            EXPECT_EQ(window, "");
-        } else {
-            EXPECT_THAT(window, HasSubstr(disk_full));
-            EXPECT_THAT(window, HasSubstr(told.at(stored).empty() ? disk_full : told.at(stored)));
-            if (told.at(stored).empty()) {
-                EXPECT_THAT(window, Not(HasSubstr("Line")));
-            }
-        }
+        expect_day_told(told, stored, {0, 2}, window);
     });
     EXPECT_EQ(seen.size(), told.size()) << "each write failed in turn";
 }
