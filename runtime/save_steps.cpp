@@ -75,6 +75,7 @@ FileStatus save_in_steps(std::string_view saved, const std::function<FileStatus(
     try {
         status = first();
     } catch (Error& error) {
+        // `later` is asked only when its writes are due or named: a save may note there that it has made them.
         if (error.stored()) tell_if_first_stored(error, saved, later(), advice);
         throw;
     }

@@ -43,7 +43,8 @@ void tell_if_first_stored(Error& error, std::string_view saved, const std::vecto
 
 // A whole save: `first` writes the record itself and answers as the file did; when that stored it, the writes that
 // `later` then gives follow it as in finish_save. An error of `first` that is marked stored names them all as
-// missing; any other error of it stored nothing and says no more than itself.
+// missing; any other error of it stored nothing and says no more than itself. `later` is called only in those two
+// cases, so that a save may note in it that its later writes are under way.
 FileStatus save_in_steps(std::string_view saved, const std::function<FileStatus()>& first,
                          const std::function<std::vector<LaterWrite>()>& later,
                          std::string_view advice = do_not_enter_again);
