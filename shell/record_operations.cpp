@@ -157,7 +157,9 @@ RecordOperations::Written RecordOperations::write_with_retry(KeyedFileOp write_o
     }
 }
 
-// After a key change or a delete, shows the nearest record that still matches the search.
+// After a key change or a delete, shows the nearest record that still matches the search: the nearest the way the
+// operator was going or, when that way holds none up to the end of the search or of the file, the nearest the other
+// way. Records that the program does not show may lie between.
 void RecordOperations::reposition() {
     using enum SearchDirection;
     SearchDirection& direction = with_.search.search_direction;
@@ -172,7 +174,19 @@ void RecordOperations::reposition() {
         placed = with_.main_file.get_saved_record(*neighbour_position_);
         direction = was_forward ? current_or_next : current_or_previous;
     }
-    if (!placed || with_.search.search_loop() != SearchState::found) with_.record_mode = RecordMode::none;
+    SearchState state = placed ? with_.search.search_loop() : SearchState::not_found;
+    if (state == SearchState::not_found && stand_where_the_search_began()) {
+        direction = was_forward ? backward : forward;
+        state = with_.search.search_loop();
+    }
+    if (state != SearchState::found) with_.record_mode = RecordMode::none;
+}
+
+// On the record that the first search tested first: the neighbour or, without one, the record itself when a key
+// change kept it. A deleted record without a neighbour had no match beyond it.
+bool RecordOperations::stand_where_the_search_began() {
+    if (neighbour_position_ && with_.main_file.get_saved_record(*neighbour_position_)) return true;
+    return with_.main_file.get_saved_record(start_position);
 }
 
 bool RecordOperations::confirm_delete() {

@@ -60,6 +60,7 @@ private:
     bool recheck_starting_record();
     Written write_with_retry(KeyedFileOp write_op);
     void reposition();
+    bool stand_where_the_search_began();
 
     Collaborators with_;
     std::optional<SavedPosition> neighbour_position_;

@@ -114,6 +114,43 @@ TEST_F(RecordOperationsTest, AfterADeleteOrAKeyChangeShowsTheNearestMatchTheWayI
     }
 }
 
+TEST_F(RecordOperationsTest, AfterADeleteOrAKeyChangeTheNearestMatchIsLookedForBothWaysPastRecordsNotShown) {
+    struct Case {
+        const char* what;
+        const char* keys;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"the first deleted, after no previous one", "<F9><F6>\n<F3>y", "B3"},
+        {"the last deleted", "<F9><F5><F3>y", "B1"},
+        {"the last deleted, after no next one", "<F9><F5><F5>\n<F3>y", "B1"},
+        {"the last moved within the search", "<F9><F5><F2>b4<F9>", "B4"},
+        {"the first moved within the search", "<F9><F6>\n<F2>b2<F9>", "B2"},
+    };
+    // The search of B finds B1 and B3; B0 and B9 stand in its range but are not shown. Beyond the range the file may
+    // end, or go on.
+    const Variation hide_archived = [](Shell& shell, Hooks& hooks) {
+        hooks.search_filter = [&shell] {
+            return shell.form.field_value(order_note).view().starts_with("archived") ? HookStatus::refuse
+                                                                                     : HookStatus::go_on;
+        };
+    };
+    for (const bool beyond : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (beyond ? ", records beyond" : ""));
+            site.remove("ORDERS", "");
+            if (beyond) add_order("A1");
+            add_order("B0", "archived");
+            add_orders({"B1", "B3"});
+            add_order("B9", "archived");
+            if (beyond) add_order("D1");
+            Operator op(site, orders(hide_archived));
+            op.type("<F4>b").type(c.keys);
+            EXPECT_TRUE(shows(op, c.shown));
+        }
+    }
+}
+
 TEST_F(RecordOperationsTest, AfterAConflictTheChangeStartsAfreshOnTheStoredVersion) {
     add_order("A1", "first");
     std::vector<std::string> changed_from;
