@@ -81,6 +81,26 @@ bool DayReader::is_larger_than_grid() {
     return any_stored_line([this, &count] { return ++count > grid_.capacity(); });
 }
 
+bool DayReader::is_stored() {
+    return any_stored_line([] { return true; });
+}
+
+bool DayReader::stand_on_line_not_shown() {
+    const auto is_shown = [this](RecordPosition position) {
+        return std::ranges::any_of(grid_.lines(), [position](const DayLine& line) {
+            return line.is_loaded() && line.loaded_position == position;
+        });
+    };
+    std::optional<RecordPosition> not_shown;
+    any_stored_line([this, &is_shown, &not_shown] {
+        if (!is_shown(files_.block.record_position)) not_shown = files_.block.record_position;
+        return not_shown.has_value();
+    });
+    if (!not_shown) return false;
+    files_.block.record_position = *not_shown;
+    return files_.jcmaster_io(KeyedFileOp::get_direct, by_employee_and_date) == FileStatus::ok;
+}
+
 bool DayReader::any_stored_line(const std::function<bool()>& test) {
     const KeptRecord in_hand(files_.jcmaster_io);
     for (FileStatus status = go_to(day_key); status == FileStatus::ok && DayKey(record_.time) == day_key;

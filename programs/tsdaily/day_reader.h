@@ -28,6 +28,11 @@ public:
     bool has_billed_line();
     // Whether `day_key` as it is stored now has more lines than the grid has room for.
     bool is_larger_than_grid();
+    // Whether `day_key` still has a line stored.
+    bool is_stored();
+    // Stands on a line of `day_key` that the grid does not show: one it had no room for, or one saved elsewhere since
+    // the day was read. False, and the file where it was, when there is none.
+    bool stand_on_line_not_shown();
 
     DayKey day_key;  // the stored day that the grid shows
 

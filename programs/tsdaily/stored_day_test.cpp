@@ -14,7 +14,9 @@ using testing::IsEmpty;
 
 constexpr std::string_view in_record_mode = "<F2>=Chg";
 constexpr std::string_view at_command_line = "<F1>=Add";
-constexpr std::string_view changed_elsewhere = "Another station changed this record";
+constexpr std::string_view changed_elsewhere = "Another station changed this record, so nothing was written.  It will";
+constexpr std::string_view changed_or_deleted =
+    "Another station changed or deleted this record, so nothing was written.";
 constexpr std::string_view locked = "Another station is updating this employee.  Press <Esc>, then retry.";
 
 TEST_F(Timesheet, ADayOverThreePagesIsAddedFoundChangedAndDeleted) {
@@ -94,6 +96,38 @@ TEST_F(Timesheet, ADayLargerThanTheGridIsShownInPartAndTheRestLeftAlone) {
     edit({9}, [](const JobMasterRecord& record) { record.billing_status.set("B"); });
     op->type("<Esc><F3>Y");
     EXPECT_THAT(charges(), ElementsAre(StoredLine{9}.image()));
+    EXPECT_TRUE(op->sees(10, text, "Line 9")) << "what is left of the day is still to be billed";
+    EXPECT_TRUE(op->sees(6, 66, "       1.00"));
+    EXPECT_TRUE(op->sees(in_record_mode));
+}
+
+TEST_F(Timesheet, WhatIsLeftOfADayDeletedInPartIsShownWhicheverWayTheSearchWent) {
+    struct Case {
+        const char* way;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {"found by its date", find_day},
+        {"stepped forward onto", "<F4>2<F9><F5>"},
+        {"stepped back onto", "<F4>2\n3\n15\n24<F9><F8>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        site.remove("JCMASTER", "");
+        store({{.serial = 20, .date = "240313"}});
+        store_lines(9);
+        store({{.serial = 21, .date = "240315"}});
+        const auto op = start("1");
+        op->type(c.keys);
+        EXPECT_TRUE(op->sees(20, 1, "Warning !   More entries exist than this program can edit (8)."));
+        op->type("<Esc><F3>Y");
+        EXPECT_THAT(charges(), ElementsAre(StoredLine{.serial = 20, .date = "240313"}.image(), StoredLine{9}.image(),
+                                           StoredLine{.serial = 21, .date = "240315"}.image()));
+        EXPECT_TRUE(op->sees(5, 16, "03-14-24"));
+        EXPECT_TRUE(op->sees(10, text, "Line 9"));
+        EXPECT_TRUE(op->sees(11, text, "      "));
+        EXPECT_TRUE(op->sees(in_record_mode));
+    }
 }
 
 TEST_F(Timesheet, ADayLargerThanTheGridKeepsItsDateAndTheOtherChanges) {
@@ -162,7 +196,9 @@ TEST_F(Timesheet, NothingIsWrittenOverWhatAnotherProgramStoredMeanwhile) {
 
     op->type("<F2>");
     site.remove("JCMASTER", "");
-    EXPECT_TRUE(op->type("<F9>\n").sees(at_command_line));
+    EXPECT_TRUE(op->type("<F9>").sees(changed_or_deleted));
+    EXPECT_FALSE(op->sees("It will be shown"));
+    EXPECT_TRUE(op->type("\n").sees(at_command_line));
     EXPECT_EQ(site.actions(), "");
     EXPECT_TRUE(start("1", "002")->type("<F1>2\n").is_at(5, 16));
 }

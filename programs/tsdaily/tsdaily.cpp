@@ -120,7 +120,11 @@ private:
                 screen_.record_message(RecordMessage::changed_or_gone);
                 return FileStatus::not_found;
             case get_next:
-            case get_previous: return reader_.tsdaily_step_by_day(op);
+            case get_previous:
+                // The lines of a day being deleted that the grid did not show stay behind, and are the nearest
+                // record to come back to, either way.
+                if (deleting_ && reader_.stand_on_line_not_shown()) return FileStatus::ok;
+                return reader_.tsdaily_step_by_day(op);
             case get_direct:
                 if (deleting_) break;
                 // The shell comes back to the day shown: after a change, or from a step that found no other.
@@ -188,13 +192,16 @@ private:
         return (writer_.*write)();
     }
 
-    // The day is no longer stored as it was read: says so and shows what there is now, if anything.
+    // The day is no longer stored as it was read: says so, and shows what is left of it, if anything.
     HookStatus show_changed_day() {
-        screen_.record_message(RecordMessage::changed_elsewhere);
-        if (!reader_.read_again()) {
-            lock_.tsdaily_unlock_employee();
-            shell_.record_mode = RecordMode::none;
+        if (reader_.is_stored()) {
+            screen_.record_message(RecordMessage::changed_elsewhere);
+            if (reader_.read_again()) return HookStatus::refuse;
+        } else {
+            screen_.record_message(RecordMessage::changed_or_gone);
         }
+        lock_.tsdaily_unlock_employee();
+        shell_.record_mode = RecordMode::none;
         return HookStatus::refuse;
     }
 
