@@ -93,6 +93,12 @@ void RecordOperations::change_single_record(bool stored) {
                     }
                     break;
                 case FileStatus::changed_since_read:
+                    if (write_op == KeyedFileOp::insert) {
+                        // A program refuses the first save of an empty file when another station saved first:
+                        // theirs is the record to change now, not one to insert again.
+                        if (show_record_stored_meanwhile()) write_op = KeyedFileOp::update;
+                        break;
+                    }
                     with_.display.record_message(RecordMessage::changed_elsewhere);
                     with_.form.paint_fields();
                     break;

@@ -358,6 +358,22 @@ TEST_F(CtlMain, ALetterheadSavedElsewhereIsNeverWrittenOver) {
     EXPECT_EQ(letterhead(), "Line one by 001\r\n\r\nLine three by 002\r\n");
 }
 
+TEST_F(CtlMain, OnANewSiteASaveRefusedForAnotherStationsGoesOnAsAChangeOfTheRecordItStored) {
+    site.remove("JCCONTRL", "");
+    Operator first(site, run_ctlmain);
+    Operator second(site, run_ctlmain, {.station = "002"});
+    first.type(new_site_pages + "Lantern Lane 4");
+    second.leave(new_site_pages + "Harbour Road 9\n\n\n\n\n\n");
+    EXPECT_TRUE(first.type("<F9>").sees("Another station changed this record"));
+    EXPECT_TRUE(first.type("\n" + to_letterhead).sees(7, 5, "Harbour Road 9"));
+
+    first.leave("<PgUp><PgUp>852<F9>");
+    EXPECT_THAT(site.records("JCCONTRL"), testing::SizeIs(1));
+    EXPECT_EQ(stored().retainer_category.text(), "852");
+    EXPECT_EQ(stored().time_category_from.text(), "010");
+    EXPECT_EQ(letterhead(), "Harbour Road 9\r\n");
+}
+
 TEST_F(CtlMain, ALetterheadLineCannotPassForAMarkerLine) {
     Operator op(site, run_ctlmain);
     op.type(to_letterhead + "éditions Quill<F9>");
