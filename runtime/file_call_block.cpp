@@ -12,6 +12,7 @@ std::string_view operation_name(KeyedFileOp op) {
         case KeyedFileOp::remove: return "delete";
         case KeyedFileOp::create: return "create";
         case KeyedFileOp::reset: return "reset";
+        case KeyedFileOp::lock: return "lock";
         default: return "read";
     }
 }

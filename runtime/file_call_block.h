@@ -31,6 +31,9 @@ enum class KeyedFileOp {
     // `search_key`, otherwise the nearest one after, or before, the place where it stood when it was read.
     get_current_or_next = 30,
     get_current_or_previous = 31,
+    // No call on a file: the wait for a lock that a save or a read takes first, as the error window names it when
+    // the lock could not be had.
+    lock = 90,
 };
 
 // The operation in words, for the error window.

@@ -50,6 +50,7 @@ void Locks::lock_file(const std::string& file_name, LockKind kind) {
     }
     if (failures_ != nullptr) {
         failures_->file_name = file_name;
+        failures_->op = KeyedFileOp::lock;
         failures_->status = FileStatus::ok;
         failures_->status2 = 0;
     }

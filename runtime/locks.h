@@ -17,8 +17,8 @@ enum class LockKind { read, write };
 
 class Locks {
 public:
-    // A lock that cannot be had is entered in `failures`, when given, as the file of the last call: the error window
-    // names the file that could not be locked, not the one used before it.
+    // A lock that cannot be had is entered in `failures`, when given, as the file and operation of the last call: the
+    // error window names the file that could not be locked and the wait for its lock, not the call made before it.
     explicit Locks(const SharedCommon& common, FileCallBlock* failures = nullptr)
         : common_(common), failures_(failures) {}
 

@@ -84,8 +84,12 @@ TEST_F(StationLocks, TheyEndAtAChain) {
 
 TEST_F(StationLocks, WhereNoLockCanBeKeptThatIsAnErrorAndNotARefusal) {
     common_.data_path += "gone/";
-    EXPECT_TRUE(raises(ErrorNumber::file_missing, "gone/", [&] { mine_.take_name_lock("EMP010"); }));
-    EXPECT_TRUE(raises(ErrorNumber::lock_failed, "WTPOST.DAT", [&] { mine_.lock_file("WTPOST.DAT", LockKind::read); }));
+    FileCallBlock last_call{.file_name = "JCMASTER", .op = KeyedFileOp::get_first};
+    Locks mine(common_, &last_call);
+    EXPECT_TRUE(raises(ErrorNumber::file_missing, "gone/", [&] { mine.take_name_lock("EMP010"); }));
+    EXPECT_TRUE(raises(ErrorNumber::lock_failed, "WTPOST.DAT", [&] { mine.lock_file("WTPOST.DAT", LockKind::read); }));
+    EXPECT_EQ(last_call.file_name, "WTPOST.DAT") << "the error window names what waited, not the call before it";
+    EXPECT_EQ(operation_name(last_call.op), "lock");
 }
 
 }  // namespace
