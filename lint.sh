@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/needs.sh
 
-need clang-format clang-tidy
+need clang-format clang-tidy git
 mapfile -t sources < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 if [ ${#sources[@]} -eq 0 ]; then
     echo "lint.sh: no sources found; run it in a git checkout of the project" >&2
