@@ -163,6 +163,34 @@ TEST(TsJob, AfterAChargeIsMovedOrDeletedTheSearchShowsTheNearestOfItsClient) {
     }
 }
 
+TEST(TsJob, AfterADeleteOrAMoveTheNearestChargeIsFoundPastAdvancesAtTheEndsOfTheFile) {
+    struct Case {
+        const char* what;
+        const char* keys;
+        const char* shown;  // the description
+        const char* category;
+    };
+    const Case cases[] = {
+        {"the first deleted, after no previous one", "<F6> <F3>y", "Three", "110"},
+        {"the last deleted", "<F5><F3>y", "One", "110"},
+        {"the last deleted, after no next one", "<F5><F5> <F3>y", "One", "110"},
+        {"the last moved to another category", "<F5><F2>\n\n120<F9>x<F9>", "Three", "120"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSite site;
+        add_charge(site, {.key = "01000001050", .type = RecordType::advance_billing});
+        add_charge(site, {.key = "01000001110", .description = "One"});
+        add_charge(site, {.key = "01000001110", .description = "Three"});
+        add_charge(site, {.key = "01000001860", .type = RecordType::advance_billing});
+        Operator op(site, run_tsjob);
+        op.type("<F4>100<F9>").type(c.keys);
+        EXPECT_TRUE(op.sees(24, "<F2>=Chg"));
+        EXPECT_TRUE(op.sees(11, 26, c.shown));
+        EXPECT_TRUE(op.sees(6, 26, c.category));
+    }
+}
+
 TEST(TsJob, MovingAChargeWarnsOnceAndCutsItsLinks) {
     TestSite site;
     add_charge(site, {});
@@ -267,7 +295,7 @@ TEST(TsJob, TheFileThatCouldNotBeLockedIsTheOneTheErrorNames) {
     std::filesystem::create_directory(site.data_path() + "STATIONS.LCK");  // so that no lock can be had
     Operator op(site, run_tsjob);
     EXPECT_TRUE(op.type(whole_charge).sees("Error 249"));
-    EXPECT_TRUE(op.sees("File JCCONTRL "));
+    EXPECT_TRUE(op.sees("File JCCONTRL   Operation lock "));
     op.leave(" ");
     EXPECT_THAT(site.records("JCMASTER"), IsEmpty());
 }
