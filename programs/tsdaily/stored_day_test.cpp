@@ -130,6 +130,31 @@ TEST_F(Timesheet, WhatIsLeftOfADayDeletedInPartIsShownWhicheverWayTheSearchWent)
     }
 }
 
+TEST_F(Timesheet, AfterADeleteTheNearestDayOfTheEmployeeIsShownPastAnotherEmployeesDay) {
+    struct Case {
+        const char* way;
+        std::string keys;
+        std::string other_employee;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"stepped forward onto the last day", "<F4>2<F9><F5><F3>Y", "003", "03-13-24"},
+        {"stepped back onto the first day", "<F4>2<F9><F5><F6><F3>Y", "001", "03-15-24"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        site.remove("JCMASTER", "");
+        store({{.serial = 1, .date = "240313"}, {.serial = 2, .date = "240313"}});
+        store({{.serial = 3, .employee = c.other_employee, .date = "240314"}});
+        store({{.serial = 4, .date = "240315"}, {.serial = 5, .date = "240315"}});
+        const auto op = start("1");
+        op->type(c.keys);
+        EXPECT_TRUE(op->sees(in_record_mode));
+        EXPECT_TRUE(op->sees(5, 16, c.shown));
+        EXPECT_THAT(charges(), testing::SizeIs(3));
+    }
+}
+
 TEST_F(Timesheet, ADayLargerThanTheGridKeepsItsDateAndTheOtherChanges) {
     store_lines(9);
     const std::vector<std::string> before = charges();

@@ -143,14 +143,16 @@ private:
     }
 
     HookStatus tsdaily_search_setup() {
+        deleting_ = false;
         start_blank_day();
         shell_.search.search_field_count = year_field;
         return HookStatus::go_on;
     }
 
     HookStatus tsdaily_search_filter() {
-        deleting_ = false;
-        return reader_.tsdaily_search_filter();
+        const HookStatus verdict = reader_.tsdaily_search_filter();
+        if (verdict == HookStatus::go_on) deleting_ = false;
+        return verdict;
     }
 
     HookStatus tsdaily_before_change() {
@@ -212,8 +214,9 @@ private:
     FieldRules rules_{shell_, grid_, pass_, lookups_, lock_};
     DayReader reader_{shell_, grid_};
     DayWriter writer_{shell_, grid_};
-    // From a delete until the search for a day to show in its place. Meanwhile the shell reads the records around
-    // the day by position, and none of them is to come onto the grid.
+    // From a delete until a day comes onto the grid in its place. Meanwhile the shell reads the records around the
+    // day by position, and searches from them one way and then the other; none of them is to come onto the grid but
+    // through the search.
     bool deleting_ = false;
 };
 
