@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# Runs the README's commands for administrators as they stand there, on scratch sites, the way administrators meet
+# them: a name mistyped, a full disk, a command run twice, a station at work. Only the paths, the group and `sudo` are
+# put in: the test is root already, or has no password to give.
+#
+# Usage: readme_commands.sh README BIN, where BIN is a built installation.
+set -euo pipefail
+
+readme=$1
+bin=$(realpath "$2")
+
+# As root the full disk is a small tmpfs, mounted in a mount namespace of the test's own so that no mount outlives
+# it, whatever becomes of the test. Where mounting is refused, a limit on the size of a file stands in for the disk.
+if [ "$(id -u)" -eq 0 ] && [ -z "${JC_OWN_MOUNTS:-}" ] && unshare --mount --propagation private true 2>/dev/null; then
+    JC_OWN_MOUNTS=1 exec unshare --mount --propagation private bash "$0" "$@"
+fi
+
+
+scratch=$(mktemp -d)
+chmod 711 "$scratch"  # the operator below must reach the sites in it
+mounted=
+cleanup() {
+    if [ -n "$mounted" ]; then umount "$mounted" || umount -l "$mounted"; fi
+    rm -rf --one-file-system "$scratch"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+# The operators' group, and how a command runs as an operator rather than as the administrator.
+if [ "$(id -u)" -eq 0 ]; then
+    group=65534
+else
+    group=$(id -g)
+fi
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# The indented block that follows the first README line matching the pattern, without its indent.
+readme_block() {
+    local block
+    block=$(awk -v pattern="$1" '
+        !found && $0 ~ pattern { found = 1; next }
+        found && /^    / { started = 1; print substr($0, 5); next }
+        found && started { exit }' "$readme")
+    [ -n "$block" ] || fail "the README has no commands after a line matching \"$1\""
+    printf '%s\n' "$block"
+}
+
+# The commands with the site's paths under ROOT, the installation's in the scratch directory, and the test's group.
+site_paths() {
+    local root=$1 commands=$2
+    commands=${commands//\/srv\/jobcost/$root/srv/jobcost}
+    commands=${commands//\/backup/$root/backup}
+    commands=${commands//\/opt\/jobcost/$scratch/opt/jobcost}
+    commands=${commands//build\/bin/$bin}
+    printf '%s\n' "${commands//operators/$group}"
+}
+
+# Runs commands in a shell of their own, as typed at a prompt, and keeps what they printed in $output and their exit
+# status in $status. With LIMIT set, no file they write may grow past that many kilobytes: a full disk.
+run() {
+    local who=$1 commands=$2
+    echo "--- as $who${LIMIT:+, files limited to ${LIMIT}K}:"
+    printf '%s\n' "$commands" | sed 's/^/    /'
+    status=0
+    local prefix=()
+    output=$(cd "$scratch/work" && "${prefix[@]}" bash -c "${LIMIT:+ulimit -f $LIMIT; }"'sudo() { "$@"; }; '"$commands" 2>&1) ||
+        status=$?
+    printf '%s\n' "$output"
+    echo "--- exit status $status"
+}
+
+says() { grep -qF -- "$1" <<<"$output" || fail "they did not say \"$1\""; }
+
+# What a directory holds: names, modes, owners, sizes and contents.
+fingerprint() {
+    (cd "$1" && find . -printf '%p %M %U:%G %s\n' | LC_ALL=C sort && find . -type f -exec sha256sum {} + | LC_ALL=C sort)
+}
+
+clients() { "$bin/jcdata" dump "$1" CLIENT | cut -c1-4 | paste -sd ' '; }
+
+add_client() { printf '%s%-32s\n' "$2" "$3" | "$bin/jcdata" load "$1" CLIENT; }
+
+# A site as the README makes one: a data directory that only the group may use, a client and a read-only letterhead.
+make_site() {
+    install -d -m 2770 -g "$group" "$1"
+    "$bin/jcdata" create "$1"
+    add_client "$1" 0100 "Harbor Light Ferries"
+    printf 'Lantern & Quill\r\n' >"$1/LETTERHD.TXT"
+    chmod 0440 "$1/LETTERHD.TXT"
+}
+
+back_up=$(readme_block 'To \*\*back up\*\*')
+restore=$(readme_block 'To \*\*restore\*\*')
+example_backup=/backup/jobcost-2026-12-29-Kq3ZbW
+[[ $restore == *"$example_backup"* ]] || fail "the README's restore no longer names the backup $example_backup"
+# The restore with ROOT's paths, naming the backup given.
+restore_from() {
+    local commands
+    commands=$(site_paths "$1" "$restore")
+    printf '%s\n' "${commands//"$1$example_backup"/$2}"
+}
+
+mkdir "$scratch/work"
+
+echo "=== A backup, restored after a name mistyped twice, then twice as named"
+root=$scratch/plain
+site=$root/srv/jobcost
+make_site "$site"
+run administrator "$(site_paths "$root" "$back_up")"
+says "Backed up in"
+backup=${output##*Backed up in }
+[ "$(clients "$backup")" = 0100 ] || fail "the backup does not hold the site's clients"
+add_client "$site" 0101 "Saved after the backup"
+before=$(fingerprint "$root/srv")
+for attempt in first second; do
+    run administrator "$(restore_from "$root" "${backup}x")"
+    [ "$(fingerprint "$root/srv")" = "$before" ] || fail "the $attempt restore of a mistyped name changed the site"
+    says "NOT RESTORED"
+done
+for replaced in "0100 0101" 0100; do  # the second restore replaces what the first restored
+    run administrator "$(restore_from "$root" "$backup")"
+    says "Restored"
+    [ "$(fingerprint "$site")" = "$(fingerprint "$backup")" ] || fail "the restore did not give the backup"
+    [ "$(clients "${output##*replaced is in }")" = "$replaced" ] || fail "the data it replaced is not where it says"
+done
+
+echo "=== A backup and restores on a full disk"
+root=$scratch/disk
+site=$root/srv/jobcost
+mkdir "$root"
+if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=1m tmpfs "$root" 2>/dev/null; then mounted=$root; fi
+make_site "$site"
+run administrator "$(site_paths "$root" "$back_up")"
+says "Backed up in"
+whole_backup=${output##*Backed up in }
+add_client "$site" 0101 "Saved after the backup"
+if [ -n "$mounted" ]; then
+    room=$(df --output=avail -B1 "$root" | tail -1)
+    head -c "$((room - 32 * 1024))" /dev/zero >"$root/filler"
+else
+    LIMIT=16
+fi
+before=$(fingerprint "$root/srv")
+run administrator "$(site_paths "$root" "$back_up")"
+[ "$status" -ne 0 ] || fail "a backup onto a full disk ended well"
+[[ $output != *"Backed up"* ]] || fail "a backup onto a full disk said it was made"
+unfinished=$(find "$root/backup" -mindepth 1 -maxdepth 1 ! -path "$whole_backup")
+[ "$(wc -l <<<"$unfinished")" -eq 1 ] || fail "a backup onto a full disk did not leave one directory: $unfinished"
+[[ ${unfinished##*/} == unfinished-* ]] || fail "a backup cut short is named as a whole one: $unfinished"
+for backup in "$unfinished" "$whole_backup"; do
+    run administrator "$(restore_from "$root" "$backup")"
+    says "NOT RESTORED"
+    [ "$(fingerprint "$root/srv")" = "$before" ] || fail "a restore of $backup onto a full disk changed the site"
+done
+unset LIMIT
+
