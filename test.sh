@@ -11,7 +11,8 @@ case $preset in
     *) echo "Usage: ./test.sh [sanitize]" >&2; exit 2 ;;
 esac
 
-need "${BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev
+# sqlite3 is the command that the README's copy of a working site uses, and its test runs.
+need "${BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev sqlite3
 cmake --preset "$preset"
 cmake --build "$build"
 keep_test_sites_in_memory

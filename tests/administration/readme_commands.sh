@@ -15,6 +15,7 @@ if [ "$(id -u)" -eq 0 ] && [ -z "${JC_OWN_MOUNTS:-}" ] && unshare --mount --prop
     JC_OWN_MOUNTS=1 exec unshare --mount --propagation private bash "$0" "$@"
 fi
 
+command -v sqlite3 >/dev/null || { echo "sqlite3 is missing (./test.sh installs it)" >&2; exit 1; }
 
 scratch=$(mktemp -d)
 chmod 711 "$scratch"  # the operator below must reach the sites in it
@@ -29,8 +30,10 @@ trap 'exit 1' INT TERM HUP
 # The operators' group, and how a command runs as an operator rather than as the administrator.
 if [ "$(id -u)" -eq 0 ]; then
     group=65534
+    as_operator=(setpriv --reuid=65534 --regid="$group" --clear-groups env HOME="$scratch")
 else
     group=$(id -g)
+    as_operator=(env)
 fi
 
 fail() {
@@ -67,6 +70,7 @@ run() {
     printf '%s\n' "$commands" | sed 's/^/    /'
     status=0
     local prefix=()
+    [ "$who" = administrator ] || prefix=("${as_operator[@]}" to="$to")
     output=$(cd "$scratch/work" && "${prefix[@]}" bash -c "${LIMIT:+ulimit -f $LIMIT; }"'sudo() { "$@"; }; '"$commands" 2>&1) ||
         status=$?
     printf '%s\n' "$output"
@@ -95,6 +99,7 @@ make_site() {
 
 back_up=$(readme_block 'To \*\*back up\*\*')
 restore=$(readme_block 'To \*\*restore\*\*')
+live_copy=$(readme_block 'While stations are working')
 example_backup=/backup/jobcost-2026-12-29-Kq3ZbW
 [[ $restore == *"$example_backup"* ]] || fail "the README's restore no longer names the backup $example_backup"
 # The restore with ROOT's paths, naming the backup given.
@@ -157,4 +162,28 @@ for backup in "$unfinished" "$whole_backup"; do
     [ "$(fingerprint "$root/srv")" = "$before" ] || fail "a restore of $backup onto a full disk changed the site"
 done
 unset LIMIT
+
+echo "=== The live copy, twice into one directory, then with a file it may not read"
+root=$scratch/plain
+site=$root/srv/jobcost
+operator_commands=$(site_paths "$root" "$(sed -n '/^($/,$p' <<<"$live_copy")")
+run administrator "$(site_paths "$root" "$(sed '/^($/,$d' <<<"$live_copy")")"
+to=${output##*$'\n'}
+[ -d "$to" ] || fail "the administrator's line did not name the directory it made"
+for attempt in first second; do
+    run operator "$operator_commands"
+    says "Copied into $to"
+    for file in "$site"/*; do
+        cmp -s "$file" "$to/${file##*/}" || [[ $file == *.IDX ]] || fail "the $attempt copy did not copy $file"
+    done
+    [ "$(clients "$to")" = "$(clients "$site")" ] || fail "the $attempt copy does not hold the site's clients"
+done
+run administrator "$(restore_from "$root" "$to")"
+says "Restored"
+chmod 0 "$site/LETTERHD.TXT"
+run operator "$operator_commands"
+chmod 0440 "$site/LETTERHD.TXT"
+says "NOT COPIED: LETTERHD.TXT"
+run administrator "$(restore_from "$root" "$to")"
+says "NOT RESTORED"
 
