@@ -20,7 +20,11 @@ command -v sqlite3 >/dev/null || { echo "sqlite3 is missing (./test.sh installs 
 scratch=$(mktemp -d)
 chmod 711 "$scratch"  # the operator below must reach the sites in it
 mounted=
+programs=()
 cleanup() {
+    local pid
+    for pid in "${programs[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${programs[@]}"; do wait "$pid" 2>/dev/null || true; done
     if [ -n "$mounted" ]; then umount "$mounted" || umount -l "$mounted"; fi
     rm -rf --one-file-system "$scratch"
 }
@@ -100,6 +104,7 @@ make_site() {
 back_up=$(readme_block 'To \*\*back up\*\*')
 restore=$(readme_block 'To \*\*restore\*\*')
 live_copy=$(readme_block 'While stations are working')
+upgrade=$(readme_block 'To \*\*upgrade\*\*')
 example_backup=/backup/jobcost-2026-12-29-Kq3ZbW
 [[ $restore == *"$example_backup"* ]] || fail "the README's restore no longer names the backup $example_backup"
 # The restore with ROOT's paths, naming the backup given.
@@ -186,4 +191,28 @@ chmod 0440 "$site/LETTERHD.TXT"
 says "NOT COPIED: LETTERHD.TXT"
 run administrator "$(restore_from "$root" "$to")"
 says "NOT RESTORED"
+
+echo "=== An upgrade while a station has just started a program, twice"
+installation=$scratch/opt/jobcost
+mkdir -p "$installation"
+cp -rT "$bin" "$installation"
+for file in "$installation"/*; do printf '\n' >>"$file"; done  # an older version
+printf '#!/bin/sh\n' >"$installation/TSYROPTS"                   # the site's own addition
+# The station's terminal lives no longer than the test should.
+timeout 120 script -qfec "stty rows 24 cols 80 && exec $installation/MENU $site" /dev/null </dev/null >/dev/null 2>&1 &
+programs+=($!)
+find_line=$(site_paths "$root" "$(head -1 <<<"$upgrade")")
+for _ in $(seq 100); do
+    run administrator "$find_line"
+    [[ $output != *"$installation/MENU"* ]] || break
+    sleep 0.1
+done
+says "$installation/MENU"
+for attempt in first second; do
+    run administrator "$(site_paths "$root" "$(tail -n +2 <<<"$upgrade")")"
+    [ "$status" -eq 0 ] || fail "the $attempt upgrade failed"
+    differences=$(diff -r "$bin" "$installation" | grep -vx "Only in $installation: TSYROPTS" || true)
+    [ -z "$differences" ] || fail "the $attempt upgrade is not whole: $differences"
+done
+[ -e "$installation/TSYROPTS" ] || fail "the upgrade removed the site's own program"
 
