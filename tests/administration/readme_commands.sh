@@ -105,6 +105,7 @@ back_up=$(readme_block 'To \*\*back up\*\*')
 restore=$(readme_block 'To \*\*restore\*\*')
 live_copy=$(readme_block 'While stations are working')
 upgrade=$(readme_block 'To \*\*upgrade\*\*')
+load=$(readme_block 'code page 437')
 example_backup=/backup/jobcost-2026-12-29-Kq3ZbW
 [[ $restore == *"$example_backup"* ]] || fail "the README's restore no longer names the backup $example_backup"
 # The restore with ROOT's paths, naming the backup given.
@@ -216,3 +217,13 @@ for attempt in first second; do
 done
 [ -e "$installation/TSYROPTS" ] || fail "the upgrade removed the site's own program"
 
+echo "=== A load file in UTF-8, then one with a character that code page 437 lacks"
+printf '0102Caf\xc3\xa9 Lumi\xc3\xa8re\n' >"$scratch/work/clients-utf8.txt"
+run administrator "$(site_paths "$root" "$load")"
+[ "$status" -eq 0 ] || fail "the load failed"
+"$bin/jcdata" dump "$site" CLIENT | LC_ALL=C grep -q "^0102Caf"$'\x82'" Lumi"$'\x8a'"re  " ||
+    fail "the client was not stored in code page 437"
+printf '0103Caf\xc3\xa9 \xe2\x82\xac\n' >"$scratch/work/clients-utf8.txt"
+run administrator "$(site_paths "$root" "$load")"
+[ "$status" -ne 0 ] || fail "a load of a character that code page 437 lacks ended well"
+[ "$(clients "$site")" = "0100 0102" ] || fail "a load of a character that code page 437 lacks loaded something"
