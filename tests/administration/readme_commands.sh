@@ -203,7 +203,7 @@ printf '#!/bin/sh\n' >"$installation/TSYROPTS"                   # the site's ow
 timeout 120 script -qfec "stty rows 24 cols 80 && exec $installation/MENU $site" /dev/null </dev/null >/dev/null 2>&1 &
 programs+=($!)
 find_line=$(site_paths "$root" "$(head -1 <<<"$upgrade")")
-for _ in $(seq 100); do
+for _ in $(seq 300); do  # a busy machine may take its time to start it
     run administrator "$find_line"
     [[ $output != *"$installation/MENU"* ]] || break
     sleep 0.1
