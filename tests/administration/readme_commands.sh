@@ -200,15 +200,17 @@ cp -rT "$bin" "$installation"
 for file in "$installation"/*; do printf '\n' >>"$file"; done  # an older version
 printf '#!/bin/sh\n' >"$installation/TSYROPTS"                   # the site's own addition
 # The station's terminal lives no longer than the test should.
-timeout 120 script -qfec "stty rows 24 cols 80 && exec $installation/MENU $site" /dev/null </dev/null >/dev/null 2>&1 &
+TERM=xterm timeout 120 script -qfec "stty rows 24 cols 80 && exec $installation/MENU $site" /dev/null \
+    </dev/null >"$scratch/terminal" 2>&1 &
 programs+=($!)
 find_line=$(site_paths "$root" "$(head -1 <<<"$upgrade")")
 for _ in $(seq 300); do  # a busy machine may take its time to start it
-    run administrator "$find_line"
+    run administrator "$find_line" >/dev/null
     [[ $output != *"$installation/MENU"* ]] || break
     sleep 0.1
 done
-says "$installation/MENU"
+run administrator "$find_line"
+[[ $output == *"$installation/MENU"* ]] || fail "the station's MENU is not listed; its terminal: $(cat -v "$scratch/terminal")"
 for attempt in first second; do
     run administrator "$(site_paths "$root" "$(tail -n +2 <<<"$upgrade")")"
     [ "$status" -eq 0 ] || fail "the $attempt upgrade failed"
