@@ -56,12 +56,13 @@ readme_block() {
     printf '%s\n' "$block"
 }
 
-# The commands with the site's paths under ROOT, the installation's in the scratch directory, and the test's group.
+# The commands with the site's paths under ROOT, the installation's in $opt (else in the scratch directory), and the
+# test's group.
 site_paths() {
     local root=$1 commands=$2
     commands=${commands//\/srv\/jobcost/$root/srv/jobcost}
     commands=${commands//\/backup/$root/backup}
-    commands=${commands//\/opt\/jobcost/$scratch/opt/jobcost}
+    commands=${commands//\/opt\/jobcost/${opt:-$scratch/opt}/jobcost}
     commands=${commands//build\/bin/$bin}
     printf '%s\n' "${commands//operators/$group}"
 }
@@ -149,6 +150,9 @@ run administrator "$(site_paths "$root" "$back_up")"
 says "Backed up in"
 whole_backup=${output##*Backed up in }
 add_client "$site" 0101 "Saved after the backup"
+opt=$root/opt
+mkdir -p "$opt/jobcost"
+cp "$bin"/*.HLP "$opt/jobcost"  # an installation small enough for the disk
 if [ -n "$mounted" ]; then
     room=$(df --output=avail -B1 "$root" | tail -1)
     head -c "$((room - 32 * 1024))" /dev/zero >"$root/filler"
@@ -167,7 +171,11 @@ for backup in "$unfinished" "$whole_backup"; do
     says "NOT RESTORED"
     [ "$(fingerprint "$root/srv")" = "$before" ] || fail "a restore of $backup onto a full disk changed the site"
 done
-unset LIMIT
+installed=$(fingerprint "$opt")
+run administrator "$(site_paths "$root" "$(tail -n +2 <<<"$upgrade")")"
+[[ $output != *"Upgraded"* ]] || fail "an upgrade onto a full disk said it was done"
+[ "$(fingerprint "$opt")" = "$installed" ] || fail "an upgrade onto a full disk changed the installation"
+unset LIMIT opt
 
 echo "=== The live copy, twice into one directory, then with a file it may not read"
 root=$scratch/plain
@@ -214,6 +222,7 @@ run administrator "$find_line"
 for attempt in first second; do
     run administrator "$(site_paths "$root" "$(tail -n +2 <<<"$upgrade")")"
     [ "$status" -eq 0 ] || fail "the $attempt upgrade failed"
+    says "Upgraded"
     differences=$(diff -r "$bin" "$installation" | grep -vx "Only in $installation: TSYROPTS" || true)
     [ -z "$differences" ] || fail "the $attempt upgrade is not whole: $differences"
 done
