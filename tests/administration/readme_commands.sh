@@ -35,9 +35,11 @@ trap 'exit 1' INT TERM HUP
 if [ "$(id -u)" -eq 0 ]; then
     group=65534
     as_operator=(setpriv --reuid=65534 --regid="$group" --clear-groups env HOME="$scratch")
+    as_another_operator=(setpriv --reuid=65533 --regid="$group" --clear-groups env HOME="$scratch")
 else
     group=$(id -g)
     as_operator=(env)
+    as_another_operator=(env)
 fi
 
 fail() {
@@ -75,7 +77,10 @@ run() {
     printf '%s\n' "$commands" | sed 's/^/    /'
     status=0
     local prefix=()
-    [ "$who" = administrator ] || prefix=("${as_operator[@]}" to="$to")
+    case $who in
+        operator) prefix=("${as_operator[@]}" to="$to") ;;
+        "another operator") prefix=("${as_another_operator[@]}" to="$to") ;;
+    esac
     output=$(cd "$scratch/work" && "${prefix[@]}" bash -c "${LIMIT:+ulimit -f $LIMIT; }"'sudo() { "$@"; }; '"$commands" 2>&1) ||
         status=$?
     printf '%s\n' "$output"
@@ -177,21 +182,30 @@ run administrator "$(site_paths "$root" "$(tail -n +2 <<<"$upgrade")")"
 [ "$(fingerprint "$opt")" = "$installed" ] || fail "an upgrade onto a full disk changed the installation"
 unset LIMIT opt
 
-echo "=== The live copy, twice into one directory, then with a file it may not read"
+echo "=== The live copy, twice into one directory and by two operators, mistyped, then with a file it may not read"
 root=$scratch/plain
 site=$root/srv/jobcost
+good_backup=$(find "$root/backup" -mindepth 1 -maxdepth 1 -name 'jobcost-2*' | head -1)
 operator_commands=$(site_paths "$root" "$(sed -n '/^($/,$p' <<<"$live_copy")")
 run administrator "$(site_paths "$root" "$(sed '/^($/,$d' <<<"$live_copy")")"
 to=${output##*$'\n'}
 [ -d "$to" ] || fail "the administrator's line did not name the directory it made"
 for attempt in first second; do
-    run operator "$operator_commands"
+    run "$([ "$attempt" = first ] && echo operator || echo another operator)" "$operator_commands"
     says "Copied into $to"
     for file in "$site"/*; do
         cmp -s "$file" "$to/${file##*/}" || [[ $file == *.IDX ]] || fail "the $attempt copy did not copy $file"
     done
     [ "$(clients "$to")" = "$(clients "$site")" ] || fail "the $attempt copy does not hold the site's clients"
 done
+copy=$to
+for to in "$site" "$good_backup" "$root/backup"; do
+    before=$(fingerprint "$to")
+    run operator "$operator_commands"
+    says "NOT COPIED: to must name the directory made for the copy."
+    [ "$(fingerprint "$to")" = "$before" ] || fail "a live copy into $to changed it"
+done
+to=$copy
 run administrator "$(restore_from "$root" "$to")"
 says "Restored"
 chmod 0 "$site/LETTERHD.TXT"
