@@ -199,7 +199,9 @@ for attempt in first second; do
     [ "$(clients "$to")" = "$(clients "$site")" ] || fail "the $attempt copy does not hold the site's clients"
 done
 copy=$to
-for to in "$site" "$good_backup" "$root/backup"; do
+ln -s "$site" "$root/backup/jobcost-live-link"
+for to in "$site" "$good_backup" "$root/backup" "$copy/../../srv/jobcost" "$copy/../${good_backup##*/}" \
+    "$root/backup/jobcost-live-link"; do
     before=$(fingerprint "$to")
     run operator "$operator_commands"
     says "NOT COPIED: to must name the directory made for the copy."
