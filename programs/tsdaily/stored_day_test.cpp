@@ -155,6 +155,42 @@ TEST_F(Timesheet, AfterADeleteTheNearestDayOfTheEmployeeIsShownPastAnotherEmploy
     }
 }
 
+// What is left of a deleted day is offered to the search once; when the search refuses it, the search goes on by day.
+TEST_F(Timesheet, WhatIsLeftOfADeletedDayThatTheSearchRefusesIsPassedForTheNearestDayThatMatches) {
+    struct Case {
+        const char* way;
+        bool larger_than_the_grid;  // else another station adds a line to the day moved, before the delete
+        std::string keys;           // from the first search to the delete
+        const char* shown;          // the employee of the day shown after the delete; empty: none, the command line
+    };
+    const std::string moved = "<F2>\n13\n<F9>";
+    const std::string back = "\n<Esc>";  // the step found nothing, and the day comes back with its warning
+    const Case cases[] = {
+        {"stepped back onto it, then no previous match", true, "<F4>3<F9><F8><Esc><F6>" + back, "003"},
+        {"stepped forward onto it, then no next match", true, "<F4>1<F9><F7><Esc><F5>" + back, "001"},
+        {"moved to a date not searched for", false, "<F4>\n3\n14\n24\n<F5>" + moved, "001"},
+        {"moved, with no other day that matches", false, "<F4>3\n3\n14\n24\n" + moved, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        site.remove("JCMASTER", "");
+        store({{.serial = 30, .employee = "001"}});
+        if (c.larger_than_the_grid) store_lines(9);
+        store({{.serial = 20, .employee = "003"}});
+        const auto op = start("1");
+        op->type(c.keys);
+        if (!c.larger_than_the_grid) store({{.serial = 21, .employee = "003", .date = "240313"}});
+        op->type("<F3>Y");
+        if (*c.shown == '\0') {
+            EXPECT_TRUE(op->sees(at_command_line));
+        } else {
+            EXPECT_TRUE(op->sees(in_record_mode));
+            EXPECT_TRUE(op->sees(4, 16, c.shown));
+            EXPECT_TRUE(op->sees(5, 16, "03-14-24"));
+        }
+    }
+}
+
 TEST_F(Timesheet, ADayLargerThanTheGridKeepsItsDateAndTheOtherChanges) {
     store_lines(9);
     const std::vector<std::string> before = charges();
@@ -222,10 +258,23 @@ TEST_F(Timesheet, NothingIsWrittenOverWhatAnotherProgramStoredMeanwhile) {
     op->type("<F2>");
     site.remove("JCMASTER", "");
     EXPECT_TRUE(op->type("<F9>").sees(changed_or_deleted));
-    EXPECT_FALSE(op->sees("It will be shown"));
+    EXPECT_FALSE(op->sees(changed_elsewhere));
     EXPECT_TRUE(op->type("\n").sees(at_command_line));
     EXPECT_EQ(site.actions(), "");
     EXPECT_TRUE(start("1", "002")->type("<F1>2\n").is_at(5, 16));
+}
+
+TEST_F(Timesheet, BehindTheNewsThatTheDayIsGoneNothingOfItIsShown) {
+    store({{1}, {2}});
+    const auto op = start("2");
+    op->type(find_day + "<F2>");
+    site.remove("JCMASTER", "");
+    EXPECT_TRUE(op->type("<F9>").sees(changed_or_deleted));
+    EXPECT_TRUE(op->sees(6, 66, "       0.00"));
+    EXPECT_TRUE(op->sees(7, 66, "$      0.00"));
+    EXPECT_TRUE(op->sees(12, 79, "1"));
+    EXPECT_TRUE(op->sees(17, 79, "2"));
+    EXPECT_TRUE(op->sees(10, client, "    "));
 }
 
 TEST_F(Timesheet, OnlyTimeWorkedIsALineOfADay) {

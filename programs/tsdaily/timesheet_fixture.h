@@ -51,6 +51,7 @@ protected:
 
     std::unique_ptr<Operator> start(const std::string& pages, const std::string& station = "001") const {
         auto op = std::make_unique<Operator>(site, run_tsdaily, Start{.station = station});
+        op->patience = 10'000;  // the days here are a few lines: a search that goes on longer never ends
         op->type(pages + "\n");
         return op;
     }

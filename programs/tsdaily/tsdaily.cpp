@@ -122,8 +122,12 @@ private:
             case get_next:
             case get_previous:
                 // The lines of a day being deleted that the grid did not show stay behind, and are the nearest
-                // record to come back to, either way.
-                if (deleting_ && reader_.stand_on_line_not_shown()) return FileStatus::ok;
+                // record to come back to, either way. They are offered once: a search that refuses them goes on by
+                // day from them, as from any other.
+                if (deleting_ && !lines_left_offered_ && reader_.stand_on_line_not_shown()) {
+                    lines_left_offered_ = true;
+                    return FileStatus::ok;
+                }
                 return reader_.tsdaily_step_by_day(op);
             case get_direct:
                 if (deleting_) break;
@@ -177,6 +181,7 @@ private:
             return HookStatus::refuse;
         }
         deleting_ = writer_.is_stored_as_read();
+        lines_left_offered_ = false;
         return deleting_ ? HookStatus::go_on : show_changed_day();
     }
 
@@ -200,6 +205,9 @@ private:
             screen_.record_message(RecordMessage::changed_elsewhere);
             if (reader_.read_again()) return HookStatus::refuse;
         } else {
+            // Behind the news, as after it, no line of the day is shown, nor its totals or a later page.
+            grid_.tsdaily_clear_grid();
+            form_.paint_fields();
             screen_.record_message(RecordMessage::changed_or_gone);
         }
         lock_.tsdaily_unlock_employee();
@@ -218,6 +226,7 @@ private:
     // day by position, and searches from them one way and then the other; none of them is to come onto the grid but
     // through the search.
     bool deleting_ = false;
+    bool lines_left_offered_ = false;  // a step from the day deleted has stood on the lines it left
 };
 
 }  // namespace

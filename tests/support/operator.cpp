@@ -83,6 +83,7 @@ void Operator::wait(std::chrono::milliseconds time) {
 std::optional<Key> Operator::read_key(std::optional<std::chrono::milliseconds> limit) {
     const bool only_looking = limit && limit->count() == 0;
     if (only_looking && (!typed_ahead_ || keys_.empty())) return std::nullopt;
+    if (!only_looking) timer_reads_ = 0;
     while (keys_.empty()) {
         if (hung_up_) throw TerminalLost("hung up");
         if (idle_time_.count() > 0) {
@@ -97,6 +98,15 @@ std::optional<Key> Operator::read_key(std::optional<std::chrono::milliseconds> l
     const Key key = keys_.front();
     keys_.pop_front();
     return key;
+}
+
+std::chrono::milliseconds Operator::timer() {
+    if (patience > 0 && ++timer_reads_ > patience) {
+        ADD_FAILURE() << "The program read the timer " << patience << " times without waiting for a key."
+                      << screen_text();
+        throw TerminalLost("the operator gave up waiting");
+    }
+    return timer_ += tick;
 }
 
 std::optional<std::string> Operator::handed_over() {

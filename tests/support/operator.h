@@ -72,13 +72,16 @@ public:
     DateTime clock = test_time;
     // Added to the timer whenever the program reads it, to make a search slow.
     std::chrono::milliseconds tick{0};
+    // Above 0: how often the program may read the timer between two waits for a key. A search reads it at every
+    // step, so one that would never end by itself fails the test, and the operator hangs up on it.
+    int patience = 0;
 
 private:
     void show(const Screen& screen) override { screen_ = screen; }
     void bell() override { ++beeps_; }
     std::optional<Key> read_key(std::optional<std::chrono::milliseconds> limit) override;
     DateTime now() override { return clock; }
-    std::chrono::milliseconds timer() override { return timer_ += tick; }
+    std::chrono::milliseconds timer() override;
     std::optional<std::string> handed_over() override;
     void start_in_place(const std::string& program, const std::string& encoded_common) override;
 
@@ -95,6 +98,7 @@ private:
     bool typed_ahead_ = false;
     int beeps_ = 0;
     std::chrono::milliseconds timer_{0};
+    int timer_reads_ = 0;  // since the program last waited for a key
     std::chrono::milliseconds idle_time_{0};
     bool hung_up_ = false;
     bool ended_ = false;
