@@ -363,14 +363,17 @@ TEST_F(CtlMain, OnANewSiteASaveRefusedForAnotherStationsGoesOnAsAChangeOfTheReco
     Operator first(site, run_ctlmain);
     Operator second(site, run_ctlmain, {.station = "002"});
     first.type(new_site_pages + "Lantern Lane 4");
-    second.leave(new_site_pages + "Harbour Road 9\n\n\n\n\n\n");
+    std::string statements = new_site_pages;
+    statements.replace(statements.find("title"), 5, "Statement");
+    second.leave(statements + "Harbour Road 9\n\n\n\n\n\n");
     EXPECT_TRUE(first.type("<F9>").sees("Another station changed this record"));
-    EXPECT_TRUE(first.type("\n" + to_letterhead).sees(7, 5, "Harbour Road 9"));
+    EXPECT_TRUE(first.type("\n").sees(14, 8, "Statement"));
+    EXPECT_TRUE(first.type(to_letterhead).sees(7, 5, "Harbour Road 9"));
 
     first.leave("<PgUp><PgUp>852<F9>");
     EXPECT_THAT(site.records("JCCONTRL"), testing::SizeIs(1));
     EXPECT_EQ(stored().retainer_category.text(), "852");
-    EXPECT_EQ(stored().time_category_from.text(), "010");
+    EXPECT_EQ(stored().invoice_title.text(), padded("Statement", 25)) << "the record that 002 stored is kept";
     EXPECT_EQ(letterhead(), "Harbour Road 9\r\n");
 }
 
