@@ -70,10 +70,17 @@ void put(int y, int x, const Cell& cell) {
     mvadd_wch(y, x, &character);
 }
 
-// On 24 rows the header's rule, row 2, is left out. Its first cell can hold a program's mark and moves to row 1.
+bool is_line_drawing(char byte) {
+    const char32_t glyph = glyph_of(byte);
+    return glyph >= U'─' && glyph <= U'╿';
+}
+
+// On 24 rows the header's rule, row 2, is left out. Its first cell can hold a program's mark, which moves to row 1;
+// a piece of the rule stays out with the rest of it.
 ScreenImage fitted(ScreenImage image) {
     if (LINES < screen_rows) {
-        image[0][0] = image[1][0];
+        const Cell& first = image[1][0];
+        if (first.byte != ' ' && !is_line_drawing(first.byte)) image[0][0] = first;
         std::copy(image.begin() + 2, image.end(), image.begin() + 1);
     }
     return image;

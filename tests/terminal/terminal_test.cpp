@@ -127,6 +127,17 @@ TEST(Terminal, DrawsFramesAndTakesKeysUnderEveryTerminalTypeAndLocale) {
 
 TEST(Terminal, On24RowsTheRuleIsLeftOutButNotItsMark) {
     const TestSite site;
+    for (const std::string_view name : {"MENU", "TSJOB", "TSDAILY", "OPENTRY", "MXENTRY", "ABENTRY", "RTENTRY",
+                                        "ESENTRY", "BHENTRY", "APPMAIN", "CTLMAIN", "RATEMAIN", "TAXMAIN", "SHMAIN"}) {
+        SCOPED_TRACE(name);
+        const std::string program(name);
+        PtyProgram shown(
+            program == "MENU" ? std::vector<std::string>{JC_BIN "/MENU", site.data_path()} : start(site, program),
+            {.rows = 24});
+        ASSERT_TRUE(shown.shows(program == "MENU" ? menu_screen : main_job_of(program).first_screen));
+        const std::string title = program == "RATEMAIN" ? "JCDRATE1" : program;  // by the mode it runs in
+        EXPECT_THAT(shown.screen().row(1), testing::StartsWith("  " + title + " "));
+    }
     PtyProgram program(start(site, "TSJOB"), {.rows = 24});
     ASSERT_TRUE(program.shows("Press <Enter> to ADD"));
     ASSERT_TRUE(program.type("<Ctrl-D>").shows("* TSJOB"));
