@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the README's commands for administrators as they stand there, on scratch sites, the way administrators meet
-# them: a name mistyped, a full disk, a command run twice, a station at work. Only the paths, the group and `sudo` are
-# put in: the test is root already, or has no password to give.
+# them: a name mistyped, a full disk, a command run twice, a station at work, a umask that shuts others out. Only the
+# paths, the group and `sudo` are put in: the test is root already, or has no password to give.
 #
 # Usage: readme_commands.sh README BIN, where BIN is a built installation.
 set -euo pipefail
@@ -36,10 +36,13 @@ if [ "$(id -u)" -eq 0 ]; then
     group=65534
     as_operator=(setpriv --reuid=65534 --regid="$group" --clear-groups env HOME="$scratch")
     as_another_operator=(setpriv --reuid=65533 --regid="$group" --clear-groups env HOME="$scratch")
+    # One added to the group who has not logged in again since.
+    as_newcomer=(setpriv --reuid=65534 --regid=65533 --clear-groups env HOME="$scratch")
 else
     group=$(id -g)
     as_operator=(env)
     as_another_operator=(env)
+    as_newcomer=()
 fi
 
 fail() {
@@ -70,24 +73,28 @@ site_paths() {
 }
 
 # Runs commands in a shell of their own, as typed at a prompt, and keeps what they printed in $output and their exit
-# status in $status. With LIMIT set, no file they write may grow past that many kilobytes: a full disk.
+# status in $status. With LIMIT set, no file they write may grow past that many kilobytes: a full disk. With UMASK
+# set, the shell has that umask.
 run() {
     local who=$1 commands=$2
-    echo "--- as $who${LIMIT:+, files limited to ${LIMIT}K}:"
+    echo "--- as $who${LIMIT:+, files limited to ${LIMIT}K}${UMASK:+, umask $UMASK}:"
     printf '%s\n' "$commands" | sed 's/^/    /'
     status=0
     local prefix=()
     case $who in
         operator) prefix=("${as_operator[@]}" to="$to") ;;
         "another operator") prefix=("${as_another_operator[@]}" to="$to") ;;
+        "operator not yet in the group") prefix=("${as_newcomer[@]}" to="$to") ;;
     esac
-    output=$(cd "$scratch/work" && "${prefix[@]}" bash -c "${LIMIT:+ulimit -f $LIMIT; }"'sudo() { "$@"; }; '"$commands" 2>&1) ||
+    output=$(cd "$scratch/work" && "${prefix[@]}" \
+        bash -c "${UMASK:+umask $UMASK; }${LIMIT:+ulimit -f $LIMIT; }"'sudo() { "$@"; }; '"$commands" 2>&1) ||
         status=$?
     printf '%s\n' "$output"
     echo "--- exit status $status"
 }
 
-says() { grep -qF -- "$1" <<<"$output" || fail "they did not say \"$1\""; }
+# Their outcome, the last line they printed, says this.
+says() { [[ ${output##*$'\n'} == *"$1"* ]] || fail "they did not end saying \"$1\""; }
 
 # What a directory holds: names, modes, owners, sizes and contents.
 fingerprint() {
@@ -110,9 +117,15 @@ make_site() {
 back_up=$(readme_block 'To \*\*back up\*\*')
 restore=$(readme_block 'To \*\*restore\*\*')
 live_copy=$(readme_block 'While stations are working')
-upgrade=$(readme_block 'To \*\*upgrade\*\*')
+upgrade=$(readme_block 'To \*\*upgrade\*\*')  # which installs too
+# Its first lines list the programs running; the rest, from the line "(", put the build in place.
+find_programs=$(sed '/^($/,$d' <<<"$upgrade")
+put_in_place=$(sed -n '/^($/,$p' <<<"$upgrade")
 load=$(readme_block 'code page 437')
-example_backup=/backup/jobcost-2026-12-29-Kq3ZbW
+# Another way of putting a build in place than the upgrade's, tried below, would write into running programs.
+[[ $(readme_block 'is a whole installation') != *"/opt/jobcost"* ]] ||
+    fail "the README installs by other commands than those of the upgrade"
+example_backup=/backup/jobcost-2026-12-29-143005-Kq3ZbW
 [[ $restore == *"$example_backup"* ]] || fail "the README's restore no longer names the backup $example_backup"
 # The restore with ROOT's paths, naming the backup given.
 restore_from() {
@@ -120,10 +133,18 @@ restore_from() {
     commands=$(site_paths "$1" "$restore")
     printf '%s\n' "${commands//"$1$example_backup"/$2}"
 }
+# The live copy's first line, the administrator's, and the rest, the operator's, with ROOT's paths.
+make_live_directory() { site_paths "$1" "$(sed '/^($/,$d' <<<"$live_copy")"; }
+copy_live() { site_paths "$1" "$(sed -n '/^($/,$p' <<<"$live_copy")"; }
+# Whether an operator can run the programs of the installation in the directory given, and read its help.
+operator_can_use() {
+    "${as_operator[@]}" "$1/MENU" --help >/dev/null && "${as_operator[@]}" "$1/jcdata" --help >/dev/null &&
+        "${as_operator[@]}" cat "$1"/*.HLP >/dev/null
+}
 
 mkdir "$scratch/work"
 
-echo "=== A backup, restored after a name mistyped twice, then twice as named"
+echo "=== A backup, restored after a name mistyped twice and one cut short, then twice as named, then with no site"
 root=$scratch/plain
 site=$root/srv/jobcost
 make_site "$site"
@@ -133,19 +154,48 @@ backup=${output##*Backed up in }
 [ "$(clients "$backup")" = 0100 ] || fail "the backup does not hold the site's clients"
 add_client "$site" 0101 "Saved after the backup"
 before=$(fingerprint "$root/srv")
-for attempt in first second; do
-    run administrator "$(restore_from "$root" "${backup}x")"
-    [ "$(fingerprint "$root/srv")" = "$before" ] || fail "the $attempt restore of a mistyped name changed the site"
-    says "NOT RESTORED"
+unfinished=$root/backup/unfinished-${backup##*/}  # as a backup whose shell was closed midway leaves it
+cp -a "$backup" "$unfinished"
+for from in "${backup}x" "${backup}x" "$unfinished"; do
+    run administrator "$(restore_from "$root" "$from")"
+    [ "$(fingerprint "$root/srv")" = "$before" ] || fail "a restore of $from changed the site"
+    says "NOT RESTORED: $from is not a whole backup."
 done
+rm -r "$unfinished"
 for replaced in "0100 0101" 0100; do  # the second restore replaces what the first restored
     run administrator "$(restore_from "$root" "$backup")"
     says "Restored"
     [ "$(fingerprint "$site")" = "$(fingerprint "$backup")" ] || fail "the restore did not give the backup"
     [ "$(clients "${output##*replaced is in }")" = "$replaced" ] || fail "the data it replaced is not where it says"
 done
+# Run again after a restore whose last move failed, which leaves the data where it was moved aside.
+aside=$root/srv/jobcost-replaced-2026-12-29-235959-Xy12Zw
+mv "$site" "$aside"
+before=$(fingerprint "$root/srv")
+run administrator "$(restore_from "$root" "$backup")"
+says "NOT RESTORED: there is no $site."
+[ "$(fingerprint "$root/srv")" = "$before" ] || fail "a restore with no data directory changed $root/srv"
+mv "$aside" "$site"
+# A data directory that is a disk of its own cannot be moved aside.
+if [ "$(id -u)" -eq 0 ] && mount --bind "$site" "$site" 2>/dev/null; then
+    before=$(fingerprint "$root/srv")
+    run administrator "$(restore_from "$root" "$backup")"
+    umount "$site"
+    says "NOT RESTORED: $site is as it was."
+    [ "$(fingerprint "$root/srv")" = "$before" ] || fail "a restore that could not move the data aside left a trace"
+fi
 
-echo "=== A backup and restores on a full disk"
+echo "=== Backups and a live copy made within a minute, as ls lists them"
+made=()
+for commands in "$back_up" "$(sed '/^($/,$d' <<<"$live_copy")" "$back_up" "$back_up"; do
+    run administrator "$(site_paths "$root" "$commands")"
+    made+=("${output##*/}")
+    sleep 1  # the names are to the second
+done
+listed=$(ls "$root/backup" | grep -Fx -f <(printf '%s\n' "${made[@]}") || true)
+[ "$listed" = "$(printf '%s\n' "${made[@]}")" ] || fail "ls lists them otherwise than in the order made: $listed"
+
+echo "=== A backup, a restore, an install and a live copy again on a full disk, and on one gone read-only"
 root=$scratch/disk
 site=$root/srv/jobcost
 mkdir "$root"
@@ -161,90 +211,184 @@ cp "$bin"/*.HLP "$opt/jobcost"  # an installation small enough for the disk
 if [ -n "$mounted" ]; then
     room=$(df --output=avail -B1 "$root" | tail -1)
     head -c "$((room - 32 * 1024))" /dev/zero >"$root/filler"
+    room=$(df --output=avail -B1 "$root" | tail -1)
 else
     LIMIT=16
 fi
-before=$(fingerprint "$root/srv")
 run administrator "$(site_paths "$root" "$back_up")"
 [ "$status" -ne 0 ] || fail "a backup onto a full disk ended well"
-[[ $output != *"Backed up"* ]] || fail "a backup onto a full disk said it was made"
-unfinished=$(find "$root/backup" -mindepth 1 -maxdepth 1 ! -path "$whole_backup")
-[ "$(wc -l <<<"$unfinished")" -eq 1 ] || fail "a backup onto a full disk did not leave one directory: $unfinished"
-[[ ${unfinished##*/} == unfinished-* ]] || fail "a backup cut short is named as a whole one: $unfinished"
-for backup in "$unfinished" "$whole_backup"; do
-    run administrator "$(restore_from "$root" "$backup")"
-    says "NOT RESTORED"
-    [ "$(fingerprint "$root/srv")" = "$before" ] || fail "a restore of $backup onto a full disk changed the site"
-done
+says "NOT BACKED UP"
+[ "$(ls "$root/backup")" = "${whole_backup##*/}" ] || fail "a backup onto a full disk left $(ls "$root/backup")"
+[ -z "$mounted" ] || [ "$(df --output=avail -B1 "$root" | tail -1)" -eq "$room" ] ||
+    fail "a backup onto a full disk did not give the disk its room back"
+add_client "$site" 0102 "Saved after a backup that failed" || fail "a save after a backup that failed failed"
+before=$(fingerprint "$root/srv")
+run administrator "$(restore_from "$root" "$whole_backup")"
+says "NOT RESTORED: $site is as it was."
+[ "$(fingerprint "$root/srv")" = "$before" ] || fail "a restore onto a full disk changed the site"
 installed=$(fingerprint "$opt")
-run administrator "$(site_paths "$root" "$(tail -n +2 <<<"$upgrade")")"
-[[ $output != *"Upgraded"* ]] || fail "an upgrade onto a full disk said it was done"
-[ "$(fingerprint "$opt")" = "$installed" ] || fail "an upgrade onto a full disk changed the installation"
+run administrator "$(site_paths "$root" "$put_in_place")"
+says "NOT INSTALLED: $opt/jobcost is as it was."
+[ "$(fingerprint "$opt")" = "$installed" ] || fail "an install onto a full disk changed the installation"
+# Gone read-only, the disk takes no new directory.
+if [ -n "$mounted" ]; then mount -o remount,ro "$root"; else chmod a-w "$root/srv" "$root/opt" "$root/backup"; fi
+backups=$(ls "$root/backup")
+cases=(
+    "$(site_paths "$root" "$back_up")" "NOT BACKED UP: no directory for it could be made in $root/backup."
+    "$(restore_from "$root" "$whole_backup")" "NOT RESTORED: $site is as it was."
+    "$(site_paths "$root" "$put_in_place")" "NOT INSTALLED: $opt/jobcost is as it was."
+    "$(make_live_directory "$root")" "NOT MADE: no directory for the copy is ready."
+)
+for ((i = 0; i < ${#cases[@]}; i += 2)); do
+    run administrator "${cases[i]}"
+    says "${cases[i + 1]}"
+done
+if [ -n "$mounted" ]; then mount -o remount,rw "$root"; else chmod u+w "$root/srv" "$root/opt" "$root/backup"; fi
+[ "$(fingerprint "$root/srv")" = "$before" ] && [ "$(fingerprint "$opt")" = "$installed" ] &&
+    [ "$(ls "$root/backup")" = "$backups" ] || fail "commands on a read-only disk changed it"
 unset LIMIT opt
-
-echo "=== The live copy, twice into one directory and by two operators, mistyped, then with a file it may not read"
-root=$scratch/plain
-site=$root/srv/jobcost
-good_backup=$(find "$root/backup" -mindepth 1 -maxdepth 1 -name 'jobcost-2*' | head -1)
-operator_commands=$(site_paths "$root" "$(sed -n '/^($/,$p' <<<"$live_copy")")
-run administrator "$(site_paths "$root" "$(sed '/^($/,$d' <<<"$live_copy")")"
+# A whole live copy, then the site grown and the disk full: a copy again into the same directory keeps the first.
+rm -r "$whole_backup"
+[ -z "$mounted" ] || rm "$root/filler"
+run administrator "$(make_live_directory "$root")"
 to=${output##*$'\n'}
-[ -d "$to" ] || fail "the administrator's line did not name the directory it made"
-for attempt in first second; do
-    run "$([ "$attempt" = first ] && echo operator || echo another operator)" "$operator_commands"
-    says "Copied into $to"
-    for file in "$site"/*; do
-        cmp -s "$file" "$to/${file##*/}" || [[ $file == *.IDX ]] || fail "the $attempt copy did not copy $file"
-    done
-    [ "$(clients "$to")" = "$(clients "$site")" ] || fail "the $attempt copy does not hold the site's clients"
-done
-copy=$to
-ln -s "$site" "$root/backup/jobcost-live-link"
-for to in "$site" "$good_backup" "$root/backup" "$copy/../../srv/jobcost" "$copy/../${good_backup##*/}" \
-    "$root/backup/jobcost-live-link"; do
-    before=$(fingerprint "$to")
-    run operator "$operator_commands"
-    says "NOT COPIED: to must name the directory made for the copy."
-    [ "$(fingerprint "$to")" = "$before" ] || fail "a live copy into $to changed it"
-done
-to=$copy
+run operator "$(copy_live "$root")"
+says "Copied into $to"
+for n in $(seq 1000 1300); do printf '%04d%-32s\n' "$n" "Client $n"; done | "$bin/jcdata" load "$site" CLIENT
+if [ -n "$mounted" ]; then
+    room=$(df --output=avail -B1 "$root" | tail -1)
+    head -c "$((room - 4 * 1024))" /dev/zero >"$root/filler"
+else
+    LIMIT=16
+fi
+copied=$(fingerprint "$to")
+run operator "$(copy_live "$root")"
+unset LIMIT
+says "NOT COPIED"
+[ "$(fingerprint "$to")" = "$copied" ] || fail "a live copy again onto a full disk changed the copy it had made"
+root=$scratch/elsewhere  # a disk with room for it
+make_site "$root/srv/jobcost"
 run administrator "$(restore_from "$root" "$to")"
 says "Restored"
+diff -r "$to" "$root/srv/jobcost" || fail "the live copy kept on a full disk does not restore"
+
+echo "=== The live copy stopped, refused a to it cannot write and an operator not yet in the group, done by another"
+root=$scratch/plain
+site=$root/srv/jobcost
+good_backup=$(find "$root/backup" -mindepth 1 -maxdepth 1 -name 'jobcost-2*' ! -name '*-live-*' | head -1)
+operator_commands=$(copy_live "$root")
+run administrator "$(make_live_directory "$root")"
+to=${output##*$'\n'}
+[ -d "$to" ] || fail "the administrator's line did not name the directory it made"
 chmod 0 "$site/LETTERHD.TXT"
 run operator "$operator_commands"
 chmod 0440 "$site/LETTERHD.TXT"
 says "NOT COPIED: LETTERHD.TXT"
 run administrator "$(restore_from "$root" "$to")"
 says "NOT RESTORED"
+chmod 2550 "$to"  # a directory this user may not write
+run operator "$operator_commands"
+chmod 2770 "$to"
+says "NOT COPIED: this user cannot write $to."
+if [ ${#as_newcomer[@]} -gt 0 ]; then
+    run "operator not yet in the group" "$operator_commands"
+    says "must log out and in again"
+fi
+run "another operator" "$operator_commands"
+says "Copied into $to"
+for file in "$site"/*; do
+    cmp -s "$file" "$to/${file##*/}" || [[ $file == *.IDX ]] || fail "the copy again did not copy $file"
+done
+[ "$(clients "$to")" = "$(clients "$site")" ] || fail "the copy again does not hold the site's clients"
+echo "=== The live copy into a whole copy, and into a to mistyped"
+copy=$to
+link=$root/backup/jobcost-2026-12-29-120000-live-link
+ln -s "$site" "$link"
+for to in "$copy" "$site" "$good_backup" "$root/backup" "$copy/../../srv/jobcost" "$copy/../${good_backup##*/}" \
+    "$link"; do
+    before=$(fingerprint "$to")
+    run operator "$operator_commands"
+    refusal="NOT COPIED: to must name the directory made for the copy."
+    [ "$to" != "$copy" ] || refusal="NOT COPIED: $to holds a whole copy"
+    says "$refusal"
+    [ "$(fingerprint "$to")" = "$before" ] || fail "a live copy into $to changed it"
+done
+to=$copy
+run administrator "$(restore_from "$root" "$to")"
+says "Restored"
 
-echo "=== An upgrade while a station has just started a program, twice"
+echo "=== An install stopped by a directory in its way, then again while a station has just started a program, twice"
 installation=$scratch/opt/jobcost
 mkdir -p "$installation"
 cp -rT "$bin" "$installation"
 for file in "$installation"/*; do printf '\n' >>"$file"; done  # an older version
 printf '#!/bin/sh\n' >"$installation/TSYROPTS"                   # the site's own addition
+install_commands=$(site_paths "$root" "$put_in_place")
+rm "$installation/TSJOB.HLP"
+mkdir -p "$installation/TSJOB.HLP/notes"
+run administrator "$install_commands"
+[ "$status" -ne 0 ] || fail "an install that a directory stood in the way of ended well"
+says "all but the files named above are in place; run this again to complete it."
+differences=$(diff -rq "$bin" "$installation" | grep -vx -e "Only in $installation: TSYROPTS" || true)
+[ "$differences" = "File $bin/TSJOB.HLP is a regular file while file $installation/TSJOB.HLP is a directory" ] ||
+    fail "an install that a directory stood in the way of is not as it says: $differences"
+rm -r "$installation/TSJOB.HLP"
 # The station's terminal lives no longer than the test should.
 TERM=xterm timeout 120 script -qfec "stty rows 24 cols 80 && exec $installation/MENU $site" /dev/null \
     </dev/null >"$scratch/terminal" 2>&1 &
 programs+=($!)
-find_line=$(site_paths "$root" "$(head -1 <<<"$upgrade")")
+find_line=$(site_paths "$root" "$find_programs")
 for _ in $(seq 300); do  # a busy machine may take its time to start it
     run administrator "$find_line" >/dev/null
     [[ $output != *"$installation/MENU"* ]] || break
     sleep 0.1
 done
-run administrator "$find_line"
+run administrator "set -e; $find_line"
+[ "$status" -eq 0 ] || fail "the line that lists the running programs failed"
 [[ $output == *"$installation/MENU"* ]] || fail "the station's MENU is not listed; its terminal: $(cat -v "$scratch/terminal")"
 for attempt in first second; do
-    run administrator "$(site_paths "$root" "$(tail -n +2 <<<"$upgrade")")"
-    [ "$status" -eq 0 ] || fail "the $attempt upgrade failed"
-    says "Upgraded"
+    run administrator "$install_commands"
+    [ "$status" -eq 0 ] || fail "the $attempt install failed"
+    says "Installed in $installation"
     differences=$(diff -r "$bin" "$installation" | grep -vx "Only in $installation: TSYROPTS" || true)
-    [ -z "$differences" ] || fail "the $attempt upgrade is not whole: $differences"
+    [ -z "$differences" ] || fail "the $attempt install is not whole: $differences"
 done
-[ -e "$installation/TSYROPTS" ] || fail "the upgrade removed the site's own program"
+[ -e "$installation/TSYROPTS" ] || fail "the install removed the site's own program"
+
+echo "=== With the administrator's umask at 027: an install, a backup, a restore, a live copy and an upgrade"
+UMASK=027
+root=$scratch/umask
+site=$root/srv/jobcost
+mkdir -m 755 "$root" "$root/opt" "$root/srv"
+(umask 027 && make_site "$site")
+opt=$root/opt
+run administrator "$(site_paths "$root" "$upgrade")"
+says "Installed in $opt/jobcost"
+operator_can_use "$opt/jobcost" || fail "an operator cannot use an installation made with umask 027"
+run administrator "$(site_paths "$root" "$back_up")"
+says "Backed up in"
+backup=${output##*Backed up in }
+add_client "$site" 0101 "Saved after the backup"
+run administrator "$(restore_from "$root" "$backup")"
+says "Restored"
+[ "$(fingerprint "$site")" = "$(fingerprint "$backup")" ] || fail "the restore with umask 027 did not give the backup"
+for backup_directory in made "left at 750 by an earlier backup"; do
+    [ "$backup_directory" = made ] || chmod 750 "$root/backup"
+    run administrator "$(make_live_directory "$root")"
+    to=${output##*$'\n'}
+    run operator "$(copy_live "$root")"
+    says "Copied into $to"
+done
+rm -r "$opt/jobcost"
+(umask 027 && cp -rT "$bin" "$opt/jobcost")  # as an earlier version of the install line left it
+run administrator "$(site_paths "$root" "$upgrade")"
+says "Installed in $opt/jobcost"
+operator_can_use "$opt/jobcost" || fail "an operator cannot use an installation upgraded with umask 027"
+unset UMASK opt
 
 echo "=== A load file in UTF-8, then one with a character that code page 437 lacks"
+root=$scratch/plain
+site=$root/srv/jobcost
 printf '0102Caf\xc3\xa9 Lumi\xc3\xa8re\n' >"$scratch/work/clients-utf8.txt"
 run administrator "$(site_paths "$root" "$load")"
 [ "$status" -eq 0 ] || fail "the load failed"
