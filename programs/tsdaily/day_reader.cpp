@@ -68,8 +68,8 @@ FileStatus DayReader::tsdaily_step_by_day(KeyedFileOp op) {
     return op == KeyedFileOp::get_previous ? go_to(DayKey(record_.time)) : FileStatus::ok;
 }
 
-bool DayReader::read_again() {
-    return show_stored_day(day_key) && go_to(day_key) == FileStatus::ok;
+bool DayReader::read_again(const std::function<void()>& news) {
+    return show_stored_day(day_key, news) && go_to(day_key) == FileStatus::ok;
 }
 
 bool DayReader::has_billed_line() {
@@ -79,10 +79,6 @@ bool DayReader::has_billed_line() {
 bool DayReader::is_larger_than_grid() {
     std::size_t count = 0;
     return any_stored_line([this, &count] { return ++count > grid_.capacity(); });
-}
-
-bool DayReader::is_stored() {
-    return any_stored_line([] { return true; });
 }
 
 bool DayReader::stand_on_line_not_shown() {
@@ -131,7 +127,7 @@ std::string DayReader::reading_text(const DayKey& day) const {
     return "Reading in records for " + day.employee + " on " + date + "-" + day.year + " ...";
 }
 
-bool DayReader::show_stored_day(const DayKey& day) {
+bool DayReader::show_stored_day(const DayKey& day, const std::function<void()>& news) {
     const std::size_t limit = grid_.capacity();
     std::vector<DayLine> lines = tsdaily_read_employee_day(day, limit + 1);
     if (lines.empty()) return false;
@@ -143,6 +139,7 @@ bool DayReader::show_stored_day(const DayKey& day) {
     tsdaily_sort_lines_by_serial(lines);
     grid_.show_day(heading, std::move(lines));
     clear_notes(screen_);
+    if (news) news();
     if (too_many) {
         show_note(screen_, "Warning !   More entries exist than this program can edit (" + std::to_string(limit) +
                                ").  Press <Esc>.");

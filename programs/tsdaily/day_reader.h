@@ -22,14 +22,13 @@ public:
     // get_next or get_previous, to the first record of the day after or before the one the file stands in.
     FileStatus tsdaily_step_by_day(KeyedFileOp op);
 
-    // Shows `day_key` as it is stored now and stands on its first record; false when it has no lines.
-    bool read_again();
+    // Shows `day_key` as it is stored now and stands on its first record; false when it has no lines. `news` is
+    // told once the day is on the grid, before any warning that the grid cannot hold it all.
+    bool read_again(const std::function<void()>& news = {});
     // Whether a line of `day_key` is billed as it is stored now, those that the grid has no room for included.
     bool has_billed_line();
     // Whether `day_key` as it is stored now has more lines than the grid has room for.
     bool is_larger_than_grid();
-    // Whether `day_key` still has a line stored.
-    bool is_stored();
     // Stands on a line of `day_key` that the grid does not show: one it had no room for, or one saved elsewhere since
     // the day was read. False, and the file where it was, when there is none.
     bool stand_on_line_not_shown();
@@ -44,7 +43,7 @@ private:
     FileStatus go_to(const DayKey& day);
     std::vector<DayLine> tsdaily_read_employee_day(const DayKey& day, std::size_t at_most);
     std::string reading_text(const DayKey& day) const;
-    bool show_stored_day(const DayKey& day);
+    bool show_stored_day(const DayKey& day, const std::function<void()>& news = {});
 
     Grid& grid_;
     const JobMasterRecord& record_ = files_.jcmaster;

@@ -264,17 +264,32 @@ TEST_F(Timesheet, NothingIsWrittenOverWhatAnotherProgramStoredMeanwhile) {
     EXPECT_TRUE(start("1", "002")->type("<F1>2\n").is_at(5, 16));
 }
 
-TEST_F(Timesheet, BehindTheNewsThatTheDayIsGoneNothingOfItIsShown) {
-    store({{1}, {2}});
-    const auto op = start("2");
-    op->type(find_day + "<F2>");
-    site.remove("JCMASTER", "");
-    EXPECT_TRUE(op->type("<F9>").sees(changed_or_deleted));
-    EXPECT_TRUE(op->sees(6, 66, "       0.00"));
-    EXPECT_TRUE(op->sees(7, 66, "$      0.00"));
-    EXPECT_TRUE(op->sees(12, 79, "1"));
-    EXPECT_TRUE(op->sees(17, 79, "2"));
-    EXPECT_TRUE(op->sees(10, client, "    "));
+TEST_F(Timesheet, BehindTheNewsThatADayChangedElsewhereItStandsAsStoredOnItsFirstPage) {
+    struct Case {
+        const char* elsewhere;
+        std::function<void()> change;
+        std::string_view news;
+        const char* first_line;
+        const char* hours;
+    };
+    const Case cases[] = {
+        {"deleted", [this] { site.remove("JCMASTER", ""); }, changed_or_deleted, "     ", "       0.00"},
+        {"changed", [this] { edit({1}, [](const JobMasterRecord& record) { record.time.hours.set_right(".75"); }); },
+         changed_elsewhere, "Line 1", "       1.75"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.elsewhere);
+        site.remove("JCMASTER", "");
+        store({{1}, {2}});
+        const auto op = start("2");
+        op->type(find_day + "<F2>\n\n\n\n\n\n\n3");  // three hours in the first line: not what is stored
+        c.change();
+        EXPECT_TRUE(op->type("<F9>").sees(c.news));  // typed on the first page, left on the second
+        EXPECT_TRUE(op->sees(10, text, c.first_line));
+        EXPECT_TRUE(op->sees(6, 66, c.hours));
+        EXPECT_TRUE(op->sees(12, 79, "1"));
+        EXPECT_TRUE(op->sees(17, 79, "2"));
+    }
 }
 
 TEST_F(Timesheet, OnlyTimeWorkedIsALineOfADay) {

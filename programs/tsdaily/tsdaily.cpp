@@ -199,17 +199,14 @@ private:
         return (writer_.*write)();
     }
 
-    // The day is no longer stored as it was read: says so, and shows what is left of it, if anything.
+    // The day is no longer stored as it was read: says so, and shows what is left of it, if anything. Behind the news
+    // stands the day as it is stored, from its first page, not what the operator had typed or the page left at.
     HookStatus show_changed_day() {
-        if (reader_.is_stored()) {
-            screen_.record_message(RecordMessage::changed_elsewhere);
-            if (reader_.read_again()) return HookStatus::refuse;
-        } else {
-            // Behind the news, as after it, no line of the day is shown, nor its totals or a later page.
-            grid_.tsdaily_clear_grid();
-            form_.paint_fields();
-            screen_.record_message(RecordMessage::changed_or_gone);
-        }
+        const auto news = [this] { screen_.record_message(RecordMessage::changed_elsewhere); };
+        if (reader_.read_again(news)) return HookStatus::refuse;
+        grid_.tsdaily_clear_grid();
+        form_.paint_fields();
+        screen_.record_message(RecordMessage::changed_or_gone);
         lock_.tsdaily_unlock_employee();
         shell_.record_mode = RecordMode::none;
         return HookStatus::refuse;
