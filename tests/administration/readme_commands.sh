@@ -116,12 +116,22 @@ make_site() {
 
 back_up=$(readme_block 'To \*\*back up\*\*')
 restore=$(readme_block 'To \*\*restore\*\*')
-live_copy=$(readme_block 'While stations are working')
-upgrade=$(readme_block 'To \*\*upgrade\*\*')  # which installs too
-# Its first lines list the programs running; the rest, from the line "(", put the build in place.
-find_programs=$(sed '/^($/,$d' <<<"$upgrade")
-put_in_place=$(sed -n '/^($/,$p' <<<"$upgrade")
+make_live=$(readme_block 'While stations are working')  # the administrator's
+live_copy=$(readme_block 'In the same shell, or with')    # the operator's
+find_programs=$(readme_block 'To \*\*upgrade\*\*')
+put_in_place=$(readme_block 'When it lists none')  # which installs too
 load=$(readme_block 'code page 437')
+# Pasted at a prompt, a block runs whole only when it is one command: where sudo keeps a terminal of its own, it takes
+# the lines pasted after it for its own input. So a block of several commands stands in parentheses.
+one_command=(-e '^[(]$' -e '[|&\\]$')
+awk '/^## A real site/, /^## What it/' "$readme" |
+    awk '/^    / { block = block substr($0, 5) "\n"; next } block != "" { print block "\0"; block = "" }' ORS= |
+    while IFS= read -r -d '' block; do
+        block=${block%$'\n'}
+        [[ $block != *sudo* ]] || [ "$(grep -c . <<<"$block")" -le 1 ] || [ "$(head -1 <<<"$block")" = "(" ] ||
+            [ -z "$(sed '$d' <<<"$block" | grep -v "${one_command[@]}")" ] ||
+            fail "the README has a block of several commands that a paste would run only in part: $block"
+    done
 # Another way of putting a build in place than the upgrade's, tried below, would write into running programs.
 [[ $(readme_block 'is a whole installation') != *"/opt/jobcost"* ]] ||
     fail "the README installs by other commands than those of the upgrade"
@@ -134,8 +144,8 @@ restore_from() {
     printf '%s\n' "${commands//"$1$example_backup"/$2}"
 }
 # The live copy's first line, the administrator's, and the rest, the operator's, with ROOT's paths.
-make_live_directory() { site_paths "$1" "$(sed '/^($/,$d' <<<"$live_copy")"; }
-copy_live() { site_paths "$1" "$(sed -n '/^($/,$p' <<<"$live_copy")"; }
+make_live_directory() { site_paths "$1" "$make_live"; }
+copy_live() { site_paths "$1" "$live_copy"; }
 # Whether an operator can run the programs of the installation in the directory given, and read its help.
 operator_can_use() {
     "${as_operator[@]}" "$1/MENU" --help >/dev/null && "${as_operator[@]}" "$1/jcdata" --help >/dev/null &&
@@ -187,7 +197,7 @@ fi
 
 echo "=== Backups and a live copy made within a minute, as ls lists them"
 made=()
-for commands in "$back_up" "$(sed '/^($/,$d' <<<"$live_copy")" "$back_up" "$back_up"; do
+for commands in "$back_up" "$make_live" "$back_up" "$back_up"; do
     run administrator "$(site_paths "$root" "$commands")"
     made+=("${output##*/}")
     sleep 1  # the names are to the second
@@ -247,11 +257,20 @@ if [ -n "$mounted" ]; then mount -o remount,rw "$root"; else chmod u+w "$root/sr
 [ "$(fingerprint "$root/srv")" = "$before" ] && [ "$(fingerprint "$opt")" = "$installed" ] &&
     [ "$(ls "$root/backup")" = "$backups" ] || fail "commands on a read-only disk changed it"
 unset LIMIT opt
+# A live copy that the full disk stops gives the disk its room back, and the site goes on taking saves.
+run administrator "$(make_live_directory "$root")"
+to=${output##*$'\n'}
+if [ -n "$mounted" ]; then room=$(df --output=avail -B1 "$root" | tail -1); else LIMIT=16; fi
+run operator "$(copy_live "$root")"
+unset LIMIT
+says "The copy stops here, and what it copied is removed."
+[ -z "$(ls -A "$to")" ] || fail "a live copy stopped by a full disk left $(ls -A "$to")"
+[ -z "$mounted" ] || [ "$(df --output=avail -B1 "$root" | tail -1)" -eq "$room" ] ||
+    fail "a live copy stopped by a full disk did not give the disk its room back"
+add_client "$site" 0103 "Saved after a live copy that failed" || fail "a save after a live copy that failed failed"
 # A whole live copy, then the site grown and the disk full: a copy again into the same directory keeps the first.
 rm -r "$whole_backup"
 [ -z "$mounted" ] || rm "$root/filler"
-run administrator "$(make_live_directory "$root")"
-to=${output##*$'\n'}
 run operator "$(copy_live "$root")"
 says "Copied into $to"
 for n in $(seq 1000 1300); do printf '%04d%-32s\n' "$n" "Client $n"; done | "$bin/jcdata" load "$site" CLIENT
@@ -277,6 +296,12 @@ root=$scratch/plain
 site=$root/srv/jobcost
 good_backup=$(find "$root/backup" -mindepth 1 -maxdepth 1 -name 'jobcost-2*' ! -name '*-live-*' | head -1)
 operator_commands=$(copy_live "$root")
+# A group mistyped: nothing is left in /backup, and the copy that follows in the same shell has no directory to use.
+listed=$(ls "$root/backup")
+run administrator "$(make_live_directory "$root" | sed 's/chgrp [^ ]*/chgrp no-such-group/')"$'\n'"$operator_commands"
+says "NOT COPIED: to must name the directory made for the copy."
+grep -qxF "NOT MADE: no directory for the copy is ready." <<<"$output" || fail "a mistyped group did not say NOT MADE"
+[ "$(ls "$root/backup")" = "$listed" ] || fail "a mistyped group left a directory in $root/backup"
 run administrator "$(make_live_directory "$root")"
 to=${output##*$'\n'}
 [ -d "$to" ] || fail "the administrator's line did not name the directory it made"
@@ -328,7 +353,7 @@ rm "$installation/TSJOB.HLP"
 mkdir -p "$installation/TSJOB.HLP/notes"
 run administrator "$install_commands"
 [ "$status" -ne 0 ] || fail "an install that a directory stood in the way of ended well"
-says "all but the files named above are in place; run this again to complete it."
+says "all but the files mv named are in place; run this again to complete it."
 differences=$(diff -rq "$bin" "$installation" | grep -vx -e "Only in $installation: TSYROPTS" || true)
 [ "$differences" = "File $bin/TSJOB.HLP is a regular file while file $installation/TSJOB.HLP is a directory" ] ||
     fail "an install that a directory stood in the way of is not as it says: $differences"
@@ -362,7 +387,7 @@ site=$root/srv/jobcost
 mkdir -m 755 "$root" "$root/opt" "$root/srv"
 (umask 027 && make_site "$site")
 opt=$root/opt
-run administrator "$(site_paths "$root" "$upgrade")"
+run administrator "$(site_paths "$root" "$put_in_place")"
 says "Installed in $opt/jobcost"
 operator_can_use "$opt/jobcost" || fail "an operator cannot use an installation made with umask 027"
 run administrator "$(site_paths "$root" "$back_up")"
@@ -381,7 +406,7 @@ for backup_directory in made "left at 750 by an earlier backup"; do
 done
 rm -r "$opt/jobcost"
 (umask 027 && cp -rT "$bin" "$opt/jobcost")  # as an earlier version of the install line left it
-run administrator "$(site_paths "$root" "$upgrade")"
+run administrator "$(site_paths "$root" "$put_in_place")"
 says "Installed in $opt/jobcost"
 operator_can_use "$opt/jobcost" || fail "an operator cannot use an installation upgraded with umask 027"
 unset UMASK opt
