@@ -290,6 +290,14 @@ TEST_F(Timesheet, BehindTheNewsThatADayChangedElsewhereItStandsAsStoredOnItsFirs
         EXPECT_TRUE(op->sees(12, 79, "1"));
         EXPECT_TRUE(op->sees(17, 79, "2"));
     }
+    // A full page ends the pass on the look-up of its last line, which belongs to the day gone too.
+    site.remove("JCMASTER", "");
+    store_lines(8);
+    const auto op = start("1");
+    op->type(find_day + "<F2>");
+    site.remove("JCMASTER", "");
+    EXPECT_TRUE(op->type("<F9>").sees(changed_or_deleted));
+    EXPECT_EQ(op->row(20), blanks(80));
 }
 
 TEST_F(Timesheet, OnlyTimeWorkedIsALineOfADay) {

@@ -206,6 +206,7 @@ private:
         if (reader_.read_again(news)) return HookStatus::refuse;
         grid_.tsdaily_clear_grid();
         form_.paint_fields();
+        clear_notes(screen_);
         screen_.record_message(RecordMessage::changed_or_gone);
         lock_.tsdaily_unlock_employee();
         shell_.record_mode = RecordMode::none;
