@@ -72,22 +72,40 @@ site_paths() {
     printf '%s\n' "${commands//operators/$group}"
 }
 
+# sudo as the test has it: its own rights, with no password to ask for.
+own_rights='sudo() { [ "$1" = -v ] || "$@"; }'
+# With INTERRUPT set to "N during" or "N after", the Nth of the calls that go through `step` is interrupted as Ctrl-C
+# at the terminal interrupts it: the whole block gets SIGINT, as that call starts or just after it ends. A command
+# that ignores SIGINT, as the block has it do, goes on. The calls are counted in the file $steps.
+steps=$scratch/steps
+stepping='step() {
+    local n; n=$(($(cat "$JC_STEPS") + 1)); echo "$n" >"$JC_STEPS"
+    if [ "$n" != "${JC_INTERRUPT% *}" ]; then command "$@"
+    elif [ "${JC_INTERRUPT#* }" = during ]; then sh -c '\''kill -INT 0; exec "$@"'\'' sh "$@"
+    else command "$@"; set -- $?; kill -INT 0; return "$1"; fi
+}'
 # Runs commands in a shell of their own, as typed at a prompt, and keeps what they printed in $output and their exit
 # status in $status. With LIMIT set, no file they write may grow past that many kilobytes: a full disk. With UMASK
-# set, the shell has that umask.
+# set, the shell has that umask. SUDO, when set, is another sudo than the test's own rights.
 run() {
     local who=$1 commands=$2
-    echo "--- as $who${LIMIT:+, files limited to ${LIMIT}K}${UMASK:+, umask $UMASK}:"
+    echo "--- as $who${LIMIT:+, files limited to ${LIMIT}K}${UMASK:+, umask $UMASK}${INTERRUPT:+, Ctrl-C at step $INTERRUPT}:"
     printf '%s\n' "$commands" | sed 's/^/    /'
     status=0
-    local prefix=()
+    local prefix=() session=()
     case $who in
         operator) prefix=("${as_operator[@]}" to="$to") ;;
         "another operator") prefix=("${as_another_operator[@]}" to="$to") ;;
         "operator not yet in the group") prefix=("${as_newcomer[@]}" to="$to") ;;
     esac
-    output=$(cd "$scratch/work" && "${prefix[@]}" \
-        bash -c "${UMASK:+umask $UMASK; }${LIMIT:+ulimit -f $LIMIT; }"'sudo() { "$@"; }; '"$commands" 2>&1) ||
+    # Ctrl-C reaches the terminal's foreground process group, which is the block's alone; the shell at the prompt
+    # outlives it.
+    if [ -n "${INTERRUPT:-}" ]; then
+        echo 0 >"$steps" && chmod 666 "$steps"  # an operator counts them too
+        session=(setsid env JC_STEPS="$steps" JC_INTERRUPT="$INTERRUPT")
+    fi
+    output=$(cd "$scratch/work" && "${session[@]}" "${prefix[@]}" \
+        bash -c "${UMASK:+umask $UMASK; }${LIMIT:+ulimit -f $LIMIT; }${INTERRUPT:+trap : INT; $stepping; }${SUDO:-$own_rights}; $commands" 2>&1) ||
         status=$?
     printf '%s\n' "$output"
     echo "--- exit status $status"
@@ -135,7 +153,7 @@ awk '/^## A real site/, /^## What it/' "$readme" |
 # Another way of putting a build in place than the upgrade's, tried below, would write into running programs.
 [[ $(readme_block 'is a whole installation') != *"/opt/jobcost"* ]] ||
     fail "the README installs by other commands than those of the upgrade"
-example_backup=/backup/jobcost-2026-12-29-143005-Kq3ZbW
+example_backup=/backup/jobcost-2026-12-29-143005Z-Kq3ZbW
 [[ $restore == *"$example_backup"* ]] || fail "the README's restore no longer names the backup $example_backup"
 # The restore with ROOT's paths, naming the backup given.
 restore_from() {
@@ -171,7 +189,7 @@ for from in "${backup}x" "${backup}x" "$unfinished"; do
     [ "$(fingerprint "$root/srv")" = "$before" ] || fail "a restore of $from changed the site"
     says "NOT RESTORED: $from is not a whole backup."
 done
-rm -r "$unfinished"
+rm -rf "$unfinished"
 for replaced in "0100 0101" 0100; do  # the second restore replaces what the first restored
     run administrator "$(restore_from "$root" "$backup")"
     says "Restored"
@@ -240,8 +258,11 @@ installed=$(fingerprint "$opt")
 run administrator "$(site_paths "$root" "$put_in_place")"
 says "NOT INSTALLED: $opt/jobcost is as it was."
 [ "$(fingerprint "$opt")" = "$installed" ] || fail "an install onto a full disk changed the installation"
-# Gone read-only, the disk takes no new directory.
-if [ -n "$mounted" ]; then mount -o remount,ro "$root"; else chmod a-w "$root/srv" "$root/opt" "$root/backup"; fi
+# Gone read-only, the disk takes no new directory. Without a disk of its own, the directories lose their write
+# permission, and get back the very modes they had, whatever the umask that made them.
+writable=("$root/srv" "$root/opt" "$root/backup")
+modes=$(stat -c %a "${writable[@]}")
+if [ -n "$mounted" ]; then mount -o remount,ro "$root"; else chmod a-w "${writable[@]}"; fi
 backups=$(ls "$root/backup")
 cases=(
     "$(site_paths "$root" "$back_up")" "NOT BACKED UP: no directory for it could be made in $root/backup."
@@ -253,7 +274,13 @@ for ((i = 0; i < ${#cases[@]}; i += 2)); do
     run administrator "${cases[i]}"
     says "${cases[i + 1]}"
 done
-if [ -n "$mounted" ]; then mount -o remount,rw "$root"; else chmod u+w "$root/srv" "$root/opt" "$root/backup"; fi
+if [ -n "$mounted" ]; then
+    mount -o remount,rw "$root"
+else
+    paste -d ' ' <(printf '%s\n' $modes) <(printf '%s\n' "${writable[@]}") | while read -r mode path; do
+        chmod "$mode" "$path"
+    done
+fi
 [ "$(fingerprint "$root/srv")" = "$before" ] && [ "$(fingerprint "$opt")" = "$installed" ] &&
     [ "$(ls "$root/backup")" = "$backups" ] || fail "commands on a read-only disk changed it"
 unset LIMIT opt
@@ -269,8 +296,8 @@ says "The copy stops here, and what it copied is removed."
     fail "a live copy stopped by a full disk did not give the disk its room back"
 add_client "$site" 0103 "Saved after a live copy that failed" || fail "a save after a live copy that failed failed"
 # A whole live copy, then the site grown and the disk full: a copy again into the same directory keeps the first.
-rm -r "$whole_backup"
-[ -z "$mounted" ] || rm "$root/filler"
+rm -rf "$whole_backup"
+[ -z "$mounted" ] || rm -f "$root/filler"
 run operator "$(copy_live "$root")"
 says "Copied into $to"
 for n in $(seq 1000 1300); do printf '%04d%-32s\n' "$n" "Client $n"; done | "$bin/jcdata" load "$site" CLIENT
@@ -349,7 +376,7 @@ cp -rT "$bin" "$installation"
 for file in "$installation"/*; do printf '\n' >>"$file"; done  # an older version
 printf '#!/bin/sh\n' >"$installation/TSYROPTS"                   # the site's own addition
 install_commands=$(site_paths "$root" "$put_in_place")
-rm "$installation/TSJOB.HLP"
+rm -f "$installation/TSJOB.HLP"
 mkdir -p "$installation/TSJOB.HLP/notes"
 run administrator "$install_commands"
 [ "$status" -ne 0 ] || fail "an install that a directory stood in the way of ended well"
@@ -357,7 +384,7 @@ says "all but the files mv named are in place; run this again to complete it."
 differences=$(diff -rq "$bin" "$installation" | grep -vx -e "Only in $installation: TSYROPTS" || true)
 [ "$differences" = "File $bin/TSJOB.HLP is a regular file while file $installation/TSJOB.HLP is a directory" ] ||
     fail "an install that a directory stood in the way of is not as it says: $differences"
-rm -r "$installation/TSJOB.HLP"
+rm -rf "$installation/TSJOB.HLP"
 # The station's terminal lives no longer than the test should.
 TERM=xterm timeout 120 script -qfec "stty rows 24 cols 80 && exec $installation/MENU $site" /dev/null \
     </dev/null >"$scratch/terminal" 2>&1 &
@@ -371,6 +398,9 @@ done
 run administrator "set -e; $find_line"
 [ "$status" -eq 0 ] || fail "the line that lists the running programs failed"
 [[ $output == *"$installation/MENU"* ]] || fail "the station's MENU is not listed; its terminal: $(cat -v "$scratch/terminal")"
+SUDO='sudo() { echo "sudo: a password is required" >&2; return 1; }' run administrator "$find_line"
+[ "$status" -ne 0 ] || fail "the line that lists the running programs ended well though sudo failed"
+says "NOT LISTED"
 for attempt in first second; do
     run administrator "$install_commands"
     [ "$status" -eq 0 ] || fail "the $attempt install failed"
@@ -379,6 +409,100 @@ for attempt in first second; do
     [ -z "$differences" ] || fail "the $attempt install is not whole: $differences"
 done
 [ -e "$installation/TSYROPTS" ] || fail "the install removed the site's own program"
+
+echo "=== Backups on either side of the hour that the clock repeats in autumn, as ls lists them"
+# Central European time goes back from 03:00 to 02:00 at 01:00 UTC on the last Sunday of October.
+european=CET-1CEST,M3.5.0,M10.5.0/3
+first=$(date -u -d '2026-10-25 00:50' +%s) second=$(date -u -d '2026-10-25 01:10' +%s)
+[ "$(TZ=$european date -d "@$first" +%R) $(TZ=$european date -d "@$second" +%R)" = "02:50 02:10" ] ||
+    fail "the clock does not go back as in Europe"
+clock=$scratch/clock  # a date that gives those two times in turn
+mkdir "$clock"
+printf '%s\n' "$first" "$second" >"$clock/times"
+printf '#!/bin/sh\nnow=$(head -n 1 "%s") && sed -i 1d "%s" && exec "%s" -d "@$now" "$@"\n' \
+    "$clock/times" "$clock/times" "$(command -v date)" >"$clock/date"
+chmod +x "$clock/date"
+made=()
+for _ in "$first" "$second"; do
+    PATH=$clock:$PATH TZ=$european run administrator "$(site_paths "$root" "$back_up")"
+    says "Backed up in"
+    made+=("${output##*/}")
+done
+listed=$(ls "$root/backup" | grep -Fx -f <(printf '%s\n' "${made[@]}") || true)
+[ "$listed" = "$(printf '%s\n' "${made[@]}")" ] || fail "ls lists backups across the hour repeated otherwise: $listed"
+
+echo "=== Ctrl-C at each step of an upgrade, a first install, a backup, a restore and a live copy"
+root=$scratch/ctrl-c
+site=$root/srv/jobcost
+opt=$root/opt
+make_site "$site"
+run administrator "$(site_paths "$root" "$back_up")"
+backup=${output##*Backed up in }
+add_client "$site" 0101 "Saved after the backup"
+mkdir -p "$opt" && cp -rT "$bin" "$opt/jobcost"
+for file in "$opt/jobcost"/*; do printf '\n' >>"$file"; done  # an older version
+laid_out=$scratch/ctrl-c-laid-out
+cp -a "$root" "$laid_out"
+interrupting='sudo() { [ "$1" = -v ] || step "$@"; }'
+# The disks as each case begins, and the commands, the sudo and the stepping commands of that case.
+lay_out() {
+    rm -rf "$root" && cp -a "$laid_out" "$root"
+    SUDO=$interrupting
+    case $1 in
+        upgrade) commands=$(site_paths "$root" "$put_in_place") ;;
+        "first install") rm -rf "$opt/jobcost" && commands=$(site_paths "$root" "$put_in_place") ;;
+        backup) commands=$(site_paths "$root" "$back_up") ;;
+        restore) commands=$(restore_from "$root" "$backup") ;;
+        "live copy")
+            SUDO= run administrator "$(make_live_directory "$root")" >/dev/null
+            to=${output##*$'\n'}
+            commands=$(copy_live "$root")
+            SUDO="$own_rights; sqlite3() { step sqlite3 \"\$@\"; }; cp() { step cp \"\$@\"; }"
+            ;;
+    esac
+    before=$(fingerprint "$root")
+}
+# Whether the last line is true of the disks, and every directory that the case left is named in it.
+outcome_is_true() {
+    local last=${output##*$'\n'} unchanged=
+    case $1:$last in
+        *:"Installed in $opt/jobcost")
+            diff -r "$bin" "$opt/jobcost" >/dev/null && [ "$(ls "$opt")" = jobcost ] ;;
+        backup:"Backed up in $root/backup/"*)
+            [ "$(fingerprint "${last#Backed up in }")" = "$(fingerprint "$site")" ] &&
+                [ "$(ls "$root/backup")" = "$(printf '%s\n' "${backup##*/}" "${last##*/}" | LC_ALL=C sort)" ] ;;
+        restore:"Restored; the data it replaced is in "*)
+            local old=${last##* }
+            [ "$(fingerprint "$site")" = "$(fingerprint "$backup")" ] &&
+                [ "$(fingerprint "$old")" = "$(fingerprint "$laid_out/srv/jobcost")" ] &&
+                [ "$(ls "$root/srv")" = "$(printf '%s\n' jobcost "${old##*/}" | LC_ALL=C sort)" ] ;;
+        "live copy:Copied into $to")
+            [ "$(ls "$to")" = "$(ls "$site")" ] && [ "$(clients "$to")" = "$(clients "$site")" ] ;;
+        *:"NOT INSTALLED: $opt/jobcost is as it was." | backup:"NOT BACKED UP: the copy "*", and is removed." | \
+            restore:"NOT RESTORED: $site is as it was." | \
+            "live copy:NOT COPIED: "*".  The copy stops here, and what it copied is removed.")
+            unchanged=1 ;;
+        *) false ;;
+    esac && { [ -z "$unchanged" ] || [ "$(fingerprint "$root")" = "$before" ]; }
+}
+for kind in upgrade "first install" backup restore "live copy"; do
+    who=administrator
+    [ "$kind" != "live copy" ] || who=operator
+    lay_out "$kind"
+    INTERRUPT="0 never" run "$who" "$commands"
+    outcome_is_true "$kind" || fail "the $kind uninterrupted is not as it says"
+    count=$(cat "$steps")
+    [ "$count" -gt 0 ] || fail "the $kind took no step that could be interrupted"
+    for when in during after; do
+        for ((step = 1; step <= count; step++)); do
+            lay_out "$kind"
+            INTERRUPT="$step $when" run "$who" "$commands" >/dev/null
+            outcome_is_true "$kind" ||
+                fail "the $kind with Ctrl-C $when step $step of $count is not as its last line says: ${output##*$'\n'}"
+        done
+    done
+done
+unset opt SUDO
 
 echo "=== With the administrator's umask at 027: an install, a backup, a restore, a live copy and an upgrade"
 UMASK=027
@@ -404,7 +528,7 @@ for backup_directory in made "left at 750 by an earlier backup"; do
     run operator "$(copy_live "$root")"
     says "Copied into $to"
 done
-rm -r "$opt/jobcost"
+rm -rf "$opt/jobcost"
 (umask 027 && cp -rT "$bin" "$opt/jobcost")  # as an earlier version of the install line left it
 run administrator "$(site_paths "$root" "$put_in_place")"
 says "Installed in $opt/jobcost"
@@ -420,6 +544,9 @@ run administrator "$(site_paths "$root" "$load")"
 "$bin/jcdata" dump "$site" CLIENT | LC_ALL=C grep -q "^0102Caf"$'\x82'" Lumi"$'\x8a'"re  " ||
     fail "the client was not stored in code page 437"
 printf '0103Caf\xc3\xa9 \xe2\x82\xac\n' >"$scratch/work/clients-utf8.txt"
+printf '0104Loaded before\n' >"$scratch/work/clients.txt"  # as an administrator who follows the README has one
+kept=$(fingerprint "$scratch/work")
 run administrator "$(site_paths "$root" "$load")"
 [ "$status" -ne 0 ] || fail "a load of a character that code page 437 lacks ended well"
 [ "$(clients "$site")" = "0100 0102" ] || fail "a load of a character that code page 437 lacks loaded something"
+[ "$(fingerprint "$scratch/work")" = "$kept" ] || fail "a conversion that stopped changed the administrator's files"
