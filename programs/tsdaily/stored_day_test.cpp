@@ -271,11 +271,12 @@ TEST_F(Timesheet, BehindTheNewsThatADayChangedElsewhereItStandsAsStoredOnItsFirs
         std::string_view news;
         const char* first_line;
         const char* hours;
+        bool still_changing;  // else back at the command line, where the change's prompt and hints have no place
     };
     const Case cases[] = {
-        {"deleted", [this] { site.remove("JCMASTER", ""); }, changed_or_deleted, "     ", "       0.00"},
+        {"deleted", [this] { site.remove("JCMASTER", ""); }, changed_or_deleted, "     ", "       0.00", false},
         {"changed", [this] { edit({1}, [](const JobMasterRecord& record) { record.time.hours.set_right(".75"); }); },
-         changed_elsewhere, "Line 1", "       1.75"},
+         changed_elsewhere, "Line 1", "       1.75", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.elsewhere);
@@ -289,6 +290,11 @@ TEST_F(Timesheet, BehindTheNewsThatADayChangedElsewhereItStandsAsStoredOnItsFirs
         EXPECT_TRUE(op->sees(6, 66, c.hours));
         EXPECT_TRUE(op->sees(12, 79, "1"));
         EXPECT_TRUE(op->sees(17, 79, "2"));
+        if (c.still_changing) {
+            EXPECT_TRUE(op->sees(24, 5, "<F9>=Completed"));
+        } else {
+            EXPECT_EQ(op->row(24) + op->row(25), blanks(160));
+        }
     }
     // A full page ends the pass on the look-up of its last line, which belongs to the day gone too.
     site.remove("JCMASTER", "");

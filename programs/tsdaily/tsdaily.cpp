@@ -207,6 +207,7 @@ private:
         grid_.tsdaily_clear_grid();
         form_.paint_fields();
         clear_notes(screen_);
+        screen_.clear_message_rows();  // the change is over: its prompt and the field's hint go with it
         screen_.record_message(RecordMessage::changed_or_gone);
         lock_.tsdaily_unlock_employee();
         shell_.record_mode = RecordMode::none;
