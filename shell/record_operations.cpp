@@ -37,6 +37,12 @@ bool RecordOperations::insert_record() {
     return true;
 }
 
+// The action is dropped, and with it the prompt and the field's hint that stood on the message rows.
+void RecordOperations::report_gone() {
+    with_.display.clear_message_rows();
+    with_.display.record_message(RecordMessage::changed_or_gone);
+}
+
 bool RecordOperations::begin_change() {
     start_position = with_.main_file.save_record_position();
     old_key = with_.main_file.fetch_key();
@@ -104,7 +110,7 @@ void RecordOperations::change_single_record(bool stored) {
                     break;
                 case FileStatus::not_found:
                     // The program leaves next, and must not leave the operator believing that the record was saved.
-                    with_.display.record_message(RecordMessage::changed_or_gone);
+                    report_gone();
                     with_.record_mode = RecordMode::none;
                     return;
             }
@@ -136,7 +142,7 @@ bool RecordOperations::recheck_starting_record() {
     }
     const bool unchanged = with_.main_file.get_saved_record(start_position) && buffer == old_record;
     buffer.set(entered);
-    if (!unchanged) with_.display.record_message(RecordMessage::changed_or_gone);
+    if (!unchanged) report_gone();
     return unchanged;
 }
 
@@ -152,7 +158,7 @@ RecordOperations::Written RecordOperations::write_with_retry(KeyedFileOp write_o
         }
         const std::string entered = buffer.text();
         if (!with_.main_file.get_saved_record(start_position)) {
-            with_.display.record_message(RecordMessage::changed_or_gone);
+            report_gone();
             return Written::failed;
         }
         if (buffer != old_record) {

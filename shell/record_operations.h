@@ -53,6 +53,7 @@ private:
     bool enter_record();
     bool insert_record();
     void report_duplicate();
+    void report_gone();
     bool show_record_stored_meanwhile();
     bool begin_change();
     Written update_record();

@@ -201,6 +201,8 @@ TEST_F(RecordOperationsTest, ARecordChangedOrDeletedElsewhereIsNeverMovedDeleted
         op.type("<F4><F9>");
         at_another_station(c.theirs);
         EXPECT_TRUE(op.type(c.mine).sees(changed_or_gone));
+        // The action is dropped: the change's prompt and the field's hint go from behind the news.
+        EXPECT_EQ(op.row(24) + op.row(25), blanks(160));
         EXPECT_TRUE(at_command_line(op.type(" ")));
         EXPECT_EQ(stored(), c.left);
     }
