@@ -80,7 +80,11 @@ void charge_show_message(Display& screen, int row, int column, std::string_view 
 void show_toggle_indicator(Display& screen, bool on) {
     const Cursor cursor = screen.cursor();
     screen.color_window();
-    screen.print_at(2, 1, on ? "*" : to_code_page("═"));
+    if (on) {
+        screen.print_at(2, 1, "*");
+    } else {
+        screen.print_rule(2, 1, to_code_page("═"));
+    }
     screen.locate(cursor.row, cursor.column);
     screen.color_normal();
 }

@@ -9,18 +9,27 @@ void Screen::locate(int row, int column) {
     cursor_.column = column;
 }
 
-void Screen::print(std::string_view text) {
+void Screen::put(std::string_view text, bool backdrop) {
     if (cursor_.row < 1 || cursor_.row > screen_rows) return;
     for (const char byte : text) {
         if (cursor_.column > screen_columns) return;
-        if (cursor_.column >= 1) cells_[cursor_.row - 1][cursor_.column - 1] = {byte, colors_};
+        if (cursor_.column >= 1) cells_[cursor_.row - 1][cursor_.column - 1] = {byte, colors_, backdrop};
         ++cursor_.column;
     }
+}
+
+void Screen::print(std::string_view text) {
+    put(text, false);
 }
 
 void Screen::print_at(int row, int column, std::string_view text) {
     locate(row, column);
     print(text);
+}
+
+void Screen::print_rule(int row, int column, std::string_view text) {
+    locate(row, column);
+    put(text, true);
 }
 
 void Screen::show_message_row(int row, std::string_view text) {
@@ -32,7 +41,7 @@ void Screen::blank(int row, int from_column, int to_column) {
 }
 
 void Screen::clear() {
-    for (ScreenRow& row : cells_) row.fill({' ', colors_});
+    for (ScreenRow& row : cells_) row.fill({' ', colors_, true});
     locate(1, 1);
 }
 

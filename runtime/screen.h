@@ -16,6 +16,9 @@ constexpr int screen_columns = 80;
 struct Cell {
     char byte = ' ';
     Colors colors;
+    // What a clear leaves, and the header's rule, are the backdrop. A terminal of 24 rows leaves the rule's row out
+    // and shows on the title row what is painted over it: a program's mark, or the top of a window.
+    bool backdrop = true;
 
     bool operator==(const Cell&) const = default;
 };
@@ -44,6 +47,8 @@ public:
     // Printing leaves the cursor after the text.
     void print(std::string_view text);
     void print_at(int row, int column, std::string_view text);
+    // Prints as print_at does, cells that are part of the header's rule.
+    void print_rule(int row, int column, std::string_view text);
     // Prints `text` centred on `row`.
     void show_message_row(int row, std::string_view text);
     // Prints blanks from one column to another, both included.
@@ -57,6 +62,8 @@ public:
     std::string row_text(int row) const;
 
 private:
+    void put(std::string_view text, bool backdrop);
+
     ScreenImage cells_;
     Cursor cursor_;
     Colors colors_;

@@ -70,20 +70,21 @@ void put(int y, int x, const Cell& cell) {
     mvadd_wch(y, x, &character);
 }
 
-bool is_line_drawing(char byte) {
-    const char32_t glyph = glyph_of(byte);
-    return glyph >= U'─' && glyph <= U'╿';
-}
-
-// On 24 rows the header's rule, row 2, is left out. Its first cell can hold a program's mark, which moves to row 1;
-// a piece of the rule stays out with the rest of it.
+// On 24 rows the header's rule, row 2, is left out. What is painted over it, a program's mark or the top of a window,
+// takes the place of the title beneath, so that the window stays whole.
 ScreenImage fitted(ScreenImage image) {
     if (LINES < screen_rows) {
-        const Cell& first = image[1][0];
-        if (first.byte != ' ' && !is_line_drawing(first.byte)) image[0][0] = first;
+        for (int x = 0; x < screen_columns; ++x) {
+            if (!image[1][x].backdrop) image[0][x] = image[1][x];
+        }
         std::copy(image.begin() + 2, image.end(), image.begin() + 1);
     }
     return image;
+}
+
+// The terminal shows a glyph in its colours, and nothing of how it came there.
+bool look_alike(const Cell& one, const Cell& other) {
+    return one.byte == other.byte && one.colors == other.colors;
 }
 
 }  // namespace
@@ -127,7 +128,7 @@ void CursesMirror::paint(const std::optional<ScreenImage>& painted) {
     const int rows = std::min(LINES, screen_rows);
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < screen_columns; ++x) {
-            if (!painted || image[y][x] != (*painted)[y][x]) put(y, x, image[y][x]);
+            if (!painted || !look_alike(image[y][x], (*painted)[y][x])) put(y, x, image[y][x]);
         }
     }
     const Cursor& cursor = screen_.cursor();

@@ -55,7 +55,7 @@ void show_header(Screen& screen, const SharedCommon& common, Colors colors, int 
     const std::string station_id = common.control_string.station_id();
     if (!fn_is_blank(station_id)) screen.print_at(1, 69, "Station " + station_id);
     screen.color({border_color, colors.background});
-    screen.print_at(2, 1, std::string(screen_columns, double_rule));
+    screen.print_rule(2, 1, std::string(screen_columns, double_rule));
     screen.locate(3, 1);
 }
 

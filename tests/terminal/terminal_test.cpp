@@ -8,6 +8,7 @@
 
 #include "runtime/plain_file.h"
 #include "runtime/shared_common.h"
+#include "runtime/text.h"
 #include "tests/support/main_jobs.h"
 #include "tests/support/pty_program.h"
 #include "tests/support/test_site.h"
@@ -143,6 +144,28 @@ TEST(Terminal, On24RowsTheRuleIsLeftOutButNotItsMark) {
     ASSERT_TRUE(program.type("<Ctrl-D>").shows("* TSJOB"));
     EXPECT_THAT(program.screen().row(3), HasSubstr("Client code"));
     EXPECT_THAT(program.screen().row(24), HasSubstr("Press <Enter> to ADD"));
+}
+
+// The warning that a stored charge is being moved to another job is drawn from the rule's row down to the prompt's.
+TEST(Terminal, On24RowsAWindowOverTheRuleShowsItsTopEdgeOnTheTitleRow) {
+    std::string top_edge = "╔";
+    for (int i = 0; i < 58; ++i) top_edge += "═";
+    for (const std::string_view name : {"TSJOB", "MXENTRY", "OPENTRY"}) {
+        SCOPED_TRACE(name);
+        const TestSite site;
+        const MainJob& job = main_job_of(name);
+        PtyProgram program(start(site, std::string(name)), {.rows = 24});
+        ASSERT_TRUE(program.shows(job.first_screen));
+        program.type(filled_in(job.entry, "1")).type("<F9><Esc><F4>100\n1<F9>");
+        ASSERT_TRUE(program.shows("<F2>=Chg"));
+        ASSERT_TRUE(program.type("<F2>\n2\n<F9>").shows("║WARNING: You have just changed"));
+        ASSERT_TRUE(program.shows("╚═"));  // drawn last
+        EXPECT_EQ(program.screen().row(1),
+                  "  " + std::string(name) + blanks(9 - name.size()) + top_edge + "╗tion 001 ");
+        EXPECT_THAT(program.screen().row(2), HasSubstr("║WARNING"));
+        EXPECT_THAT(program.screen().row(23), HasSubstr("╚═"));
+        EXPECT_TRUE(program.type(" ").shows("Station 001"));  // the title, whole again
+    }
 }
 
 TEST(Terminal, AWindowThatIsTooSmallShowsANoticeAndLosesNothing) {
