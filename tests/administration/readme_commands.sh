@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the README's commands for administrators as they stand there, on scratch sites, the way administrators meet
-# them: a name mistyped, a full disk, a command run twice, a station at work, a umask that shuts others out. Only the
-# paths, the group and `sudo` are put in: the test is root already, or has no password to give.
+# them: a name mistyped, a full disk, a command run twice, a station at work, a umask that shuts others out, Ctrl-C at
+# any step, the clock going back an hour, a sudo that fails. Only the paths, the group and `sudo` are put in: the test
+# is root already, or has no password to give.
 #
 # Usage: readme_commands.sh README BIN, where BIN is a built installation.
 set -euo pipefail
