@@ -122,6 +122,8 @@ private:
     HookStatus charge_key_change_warning() {
         const bool matters =
             common_.time_adjust_installed != 0 || common_.control_string.code(ControlOption::estimating_installed) != 0;
+        // F9 again answers the question under the warning, whatever becomes of the save.
+        if (key_change_warned_) screen_.clear_row(rule_message_row);
         if (key_change_warned_ || !matters || !file_.client_job_or_category_changed()) return HookStatus::go_on;
         key_change_warned_ = true;
         show_key_change_window(screen_, KeyChangeHarms::time_history_and_estimates);

@@ -214,6 +214,12 @@ TEST(TsJob, MovingAChargeWarnsOnceAndCutsItsLinks) {
     EXPECT_EQ(stored_charge(site).billing_category.text(), "130");
     EXPECT_TRUE(stored_charge(site).time.linked_job_number.is_blank());
     EXPECT_FALSE(op.sees("**Press <F9>"));
+
+    // Gone meanwhile: the move is dropped, and its question goes from behind the news.
+    op.type(change_first).type("\n\n110<F9>x");
+    site.remove("JCMASTER", "");
+    EXPECT_TRUE(op.type("<F9>").sees("Another station changed or deleted this record"));
+    EXPECT_FALSE(op.sees("**Press <F9>"));
 }
 
 TEST(TsJob, TheWarningAndTheAdjustmentsComeOnlyWithTheirModules) {
