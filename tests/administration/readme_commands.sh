@@ -77,11 +77,14 @@ site_paths() {
 own_rights='sudo() { [ "$1" = -v ] || "$@"; }'
 # With INTERRUPT set to "N during" or "N after", the Nth of the calls that go through `step` is interrupted as Ctrl-C
 # at the terminal interrupts it: the whole block gets SIGINT, as that call starts or just after it ends. A command
-# that ignores SIGINT, as the block has it do, goes on. The calls are counted in the file $steps.
+# that ignores SIGINT, as the block has it do, goes on. With "N refused", that call and every later one fail as sudo
+# does when its password is not given. The calls are counted in the file $steps, and named in $steps.names.
 steps=$scratch/steps
 stepping='step() {
-    local n; n=$(($(cat "$JC_STEPS") + 1)); echo "$n" >"$JC_STEPS"
-    if [ "$n" != "${JC_INTERRUPT% *}" ]; then command "$@"
+    local n; n=$(($(cat "$JC_STEPS") + 1)); echo "$n" >"$JC_STEPS"; echo "$1" >>"$JC_STEPS.names"
+    if [ "${JC_INTERRUPT#* }" = refused ] && [ "$n" -ge "${JC_INTERRUPT% *}" ]; then
+        echo "sudo: a password is required" >&2; return 1
+    elif [ "$n" != "${JC_INTERRUPT% *}" ]; then command "$@"
     elif [ "${JC_INTERRUPT#* }" = during ]; then sh -c '\''kill -INT 0; exec "$@"'\'' sh "$@"
     else command "$@"; set -- $?; kill -INT 0; return "$1"; fi
 }'
@@ -90,7 +93,7 @@ stepping='step() {
 # set, the shell has that umask. SUDO, when set, is another sudo than the test's own rights.
 run() {
     local who=$1 commands=$2
-    echo "--- as $who${LIMIT:+, files limited to ${LIMIT}K}${UMASK:+, umask $UMASK}${INTERRUPT:+, Ctrl-C at step $INTERRUPT}:"
+    echo "--- as $who${LIMIT:+, files limited to ${LIMIT}K}${UMASK:+, umask $UMASK}${INTERRUPT:+, step $INTERRUPT}:"
     printf '%s\n' "$commands" | sed 's/^/    /'
     status=0
     local prefix=() session=()
@@ -102,12 +105,12 @@ run() {
     # Ctrl-C reaches the terminal's foreground process group, which is the block's alone; the shell at the prompt
     # outlives it.
     if [ -n "${INTERRUPT:-}" ]; then
-        echo 0 >"$steps" && chmod 666 "$steps"  # an operator counts them too
+        echo 0 >"$steps" && : >"$steps.names" && chmod 666 "$steps" "$steps.names"  # an operator counts them too
         session=(setsid env JC_STEPS="$steps" JC_INTERRUPT="$INTERRUPT")
     fi
+    local shell_setup="${UMASK:+umask $UMASK; }${LIMIT:+ulimit -f $LIMIT; }${INTERRUPT:+trap : INT; $stepping; }"
     output=$(cd "$scratch/work" && "${session[@]}" "${prefix[@]}" \
-        bash -c "${UMASK:+umask $UMASK; }${LIMIT:+ulimit -f $LIMIT; }${INTERRUPT:+trap : INT; $stepping; }${SUDO:-$own_rights}; $commands" 2>&1) ||
-        status=$?
+        bash -c "$shell_setup${SUDO:-$own_rights}; $commands" 2>&1) || status=$?
     printf '%s\n' "$output"
     echo "--- exit status $status"
 }
@@ -381,7 +384,7 @@ rm -f "$installation/TSJOB.HLP"
 mkdir -p "$installation/TSJOB.HLP/notes"
 run administrator "$install_commands"
 [ "$status" -ne 0 ] || fail "an install that a directory stood in the way of ended well"
-says "all but the files mv named are in place; run this again to complete it."
+says "NOT INSTALLED: the moves stopped as said above; run this again to complete them."
 differences=$(diff -rq "$bin" "$installation" | grep -vx -e "Only in $installation: TSYROPTS" || true)
 [ "$differences" = "File $bin/TSJOB.HLP is a regular file while file $installation/TSJOB.HLP is a directory" ] ||
     fail "an install that a directory stood in the way of is not as it says: $differences"
@@ -444,7 +447,7 @@ mkdir -p "$opt" && cp -rT "$bin" "$opt/jobcost"
 for file in "$opt/jobcost"/*; do printf '\n' >>"$file"; done  # an older version
 laid_out=$scratch/ctrl-c-laid-out
 cp -a "$root" "$laid_out"
-interrupting='sudo() { [ "$1" = -v ] || step "$@"; }'
+interrupting='sudo() { if [ "$1" = -v ]; then step true; else step "$@"; fi; }'
 # The disks as each case begins, and the commands, the sudo and the stepping commands of that case.
 lay_out() {
     rm -rf "$root" && cp -a "$laid_out" "$root"
@@ -479,10 +482,21 @@ outcome_is_true() {
                 [ "$(ls "$root/srv")" = "$(printf '%s\n' jobcost "${old##*/}" | LC_ALL=C sort)" ] ;;
         "live copy:Copied into $to")
             [ "$(ls "$to")" = "$(ls "$site")" ] && [ "$(clients "$to")" = "$(clients "$site")" ] ;;
+        restore:"NOT RESTORED: the data is in "*", the backup's copy in "*". To finish the restore: "*)
+            local old=${last#*data is in } new=${last#*backup\'s copy in }
+            old=${old%%, the backup*} new=${new%%. To finish*}
+            [ ! -e "$site" ] && [ "$(fingerprint "$old")" = "$(fingerprint "$laid_out/srv/jobcost")" ] &&
+                [ "$(fingerprint "$new")" = "$(fingerprint "$backup")" ] ;;
         *:"NOT INSTALLED: $opt/jobcost is as it was." | backup:"NOT BACKED UP: the copy "*", and is removed." | \
+            backup:"NOT BACKED UP: no directory for it could be made in $root/backup." | \
             restore:"NOT RESTORED: $site is as it was." | \
             "live copy:NOT COPIED: "*".  The copy stops here, and what it copied is removed.")
             unchanged=1 ;;
+        # What could not be removed is named, and is all that is left.
+        *:"NOT INSTALLED: $opt/jobcost is as it was; the copy is left in "*": sudo rm -rf "* | \
+            backup:"NOT BACKED UP: the copy "*"; what it copied is left in "*": sudo rm -rf "* | \
+            restore:"NOT RESTORED: $site is as it was; the copy is left in "*": sudo rm -rf "*)
+            [ -d "${last##* }" ] && rm -rf "${last##* }" && unchanged=1 ;;
         *) false ;;
     esac && { [ -z "$unchanged" ] || [ "$(fingerprint "$root")" = "$before" ]; }
 }
@@ -494,12 +508,18 @@ for kind in upgrade "first install" backup restore "live copy"; do
     outcome_is_true "$kind" || fail "the $kind uninterrupted is not as it says"
     count=$(cat "$steps")
     [ "$count" -gt 0 ] || fail "the $kind took no step that could be interrupted"
-    for when in during after; do
+    # sudo asks for its password at the first call and again where the block has it check (sudo -v, here "true"),
+    # once the password may have lapsed; given none, it refuses that call and every later one.
+    asking=" 1 $(grep -nx true "$steps.names" | cut -d: -f1 | paste -sd ' ' || true) "
+    whens=(during after refused)
+    [ "$kind" != "live copy" ] || whens=(during after)  # an operator's, without sudo
+    for when in "${whens[@]}"; do
         for ((step = 1; step <= count; step++)); do
+            [ "$when" != refused ] || [[ $asking == *" $step "* ]] || continue
             lay_out "$kind"
             INTERRUPT="$step $when" run "$who" "$commands" >/dev/null
             outcome_is_true "$kind" ||
-                fail "the $kind with Ctrl-C $when step $step of $count is not as its last line says: ${output##*$'\n'}"
+                fail "the $kind, step $step of $count $when, is not as its last line says: ${output##*$'\n'}"
         done
     done
 done
