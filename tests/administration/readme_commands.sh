@@ -74,14 +74,15 @@ site_paths() {
 }
 
 # sudo as the test has it: its own rights, with no password to ask for.
-own_rights='sudo() { [ "$1" = -v ] || "$@"; }'
+own_rights='sudo() { "$@"; }'
 # With INTERRUPT set to "N during" or "N after", the Nth of the calls that go through `step` is interrupted as Ctrl-C
 # at the terminal interrupts it: the whole block gets SIGINT, as that call starts or just after it ends. A command
 # that ignores SIGINT, as the block has it do, goes on. With "N refused", that call and every later one fail as sudo
-# does when its password is not given. The calls are counted in the file $steps, and named in $steps.names.
+# does when it asks for its password (at the first call, or once it has forgotten it) and is given none. The calls are
+# counted in the file $steps.
 steps=$scratch/steps
 stepping='step() {
-    local n; n=$(($(cat "$JC_STEPS") + 1)); echo "$n" >"$JC_STEPS"; echo "$1" >>"$JC_STEPS.names"
+    local n; n=$(($(cat "$JC_STEPS") + 1)); echo "$n" >"$JC_STEPS"
     if [ "${JC_INTERRUPT#* }" = refused ] && [ "$n" -ge "${JC_INTERRUPT% *}" ]; then
         echo "sudo: a password is required" >&2; return 1
     elif [ "$n" != "${JC_INTERRUPT% *}" ]; then command "$@"
@@ -105,7 +106,7 @@ run() {
     # Ctrl-C reaches the terminal's foreground process group, which is the block's alone; the shell at the prompt
     # outlives it.
     if [ -n "${INTERRUPT:-}" ]; then
-        echo 0 >"$steps" && : >"$steps.names" && chmod 666 "$steps" "$steps.names"  # an operator counts them too
+        echo 0 >"$steps" && chmod 666 "$steps"  # an operator counts them too
         session=(setsid env JC_STEPS="$steps" JC_INTERRUPT="$INTERRUPT")
     fi
     local shell_setup="${UMASK:+umask $UMASK; }${LIMIT:+ulimit -f $LIMIT; }${INTERRUPT:+trap : INT; $stepping; }"
@@ -384,7 +385,7 @@ rm -f "$installation/TSJOB.HLP"
 mkdir -p "$installation/TSJOB.HLP/notes"
 run administrator "$install_commands"
 [ "$status" -ne 0 ] || fail "an install that a directory stood in the way of ended well"
-says "NOT INSTALLED: the moves stopped as said above; run this again to complete them."
+says "all but the files mv named are in place; run this again to complete it."
 differences=$(diff -rq "$bin" "$installation" | grep -vx -e "Only in $installation: TSYROPTS" || true)
 [ "$differences" = "File $bin/TSJOB.HLP is a regular file while file $installation/TSJOB.HLP is a directory" ] ||
     fail "an install that a directory stood in the way of is not as it says: $differences"
@@ -447,7 +448,7 @@ mkdir -p "$opt" && cp -rT "$bin" "$opt/jobcost"
 for file in "$opt/jobcost"/*; do printf '\n' >>"$file"; done  # an older version
 laid_out=$scratch/ctrl-c-laid-out
 cp -a "$root" "$laid_out"
-interrupting='sudo() { if [ "$1" = -v ]; then step true; else step "$@"; fi; }'
+interrupting='sudo() { step "$@"; }'
 # The disks as each case begins, and the commands, the sudo and the stepping commands of that case.
 lay_out() {
     rm -rf "$root" && cp -a "$laid_out" "$root"
@@ -508,14 +509,10 @@ for kind in upgrade "first install" backup restore "live copy"; do
     outcome_is_true "$kind" || fail "the $kind uninterrupted is not as it says"
     count=$(cat "$steps")
     [ "$count" -gt 0 ] || fail "the $kind took no step that could be interrupted"
-    # sudo asks for its password at the first call and again where the block has it check (sudo -v, here "true"),
-    # once the password may have lapsed; given none, it refuses that call and every later one.
-    asking=" 1 $(grep -nx true "$steps.names" | cut -d: -f1 | paste -sd ' ' || true) "
     whens=(during after refused)
     [ "$kind" != "live copy" ] || whens=(during after)  # an operator's, without sudo
     for when in "${whens[@]}"; do
         for ((step = 1; step <= count; step++)); do
-            [ "$when" != refused ] || [[ $asking == *" $step "* ]] || continue
             lay_out "$kind"
             INTERRUPT="$step $when" run "$who" "$commands" >/dev/null
             outcome_is_true "$kind" ||
