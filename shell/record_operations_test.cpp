@@ -186,24 +186,40 @@ TEST_F(RecordOperationsTest, ARecordChangedOrDeletedElsewhereIsNeverMovedDeleted
         const char* theirs;
         const char* mine;
         const char* left;
+        bool single = false;  // single-record mode, which shows the record at once and leaves after the news
     };
     const Case cases[] = {
         {"<F2><PgDn>theirs\n", "<F2>a9<F9>", "A1:theirs A2"},
         {"<F2><PgDn>theirs\n", "<F3>y", "A1:theirs A2"},
         {"<F3>y", "<F2><PgDn>mine\n", "A2"},
         {"<F3>y", "<F3>y", "A2"},
+        {"<F3>y", "<PgDn>mine\n", "A2", true},
+    };
+    // A program of one record whose save reads it afresh answers that it is not found once it is gone.
+    const Variation rereading_single_record = [](Shell& shell, Hooks& hooks) {
+        single_record(shell, hooks);
+        hooks.main_file_op = [write = hooks.main_file_op](KeyedFileOp op) {
+            const FileStatus status = write(op);
+            return op == KeyedFileOp::update && status == FileStatus::changed_since_read ? FileStatus::not_found
+                                                                                         : status;
+        };
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.theirs) + " then " + c.mine);
+        SCOPED_TRACE(std::string(c.theirs) + " then " + c.mine + (c.single ? " in single-record mode" : ""));
         site.remove("ORDERS", "");
         add_orders({"A1", "A2"});
-        Operator op(site, orders());
-        op.type("<F4><F9>");
+        Operator op(site, orders(c.single ? rereading_single_record : Variation()));
+        if (!c.single) op.type("<F4><F9>");
         at_another_station(c.theirs);
         EXPECT_TRUE(op.type(c.mine).sees(changed_or_gone));
         // The action is dropped: the change's prompt and the field's hint go from behind the news.
         EXPECT_EQ(op.row(24) + op.row(25), blanks(160));
-        EXPECT_TRUE(at_command_line(op.type(" ")));
+        if (c.single) {
+            op.leave(" ");
+            EXPECT_EQ(op.chained_to(), "MENU");
+        } else {
+            EXPECT_TRUE(at_command_line(op.type(" ")));
+        }
         EXPECT_EQ(stored(), c.left);
     }
 }

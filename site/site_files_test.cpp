@@ -223,6 +223,7 @@ TEST_F(SiteFiles, EveryVerbNamesAFileThatThisUserMayNotUse) {
             [&] { EXPECT_TRUE(raises(ErrorNumber::no_permission, verb.named + " or its directory", verb.run)); });
     }
     fs::permissions(site_, fs::perms::owner_all);
+    fs::permissions(closed, fs::perms::owner_all);
 }
 
 TEST_F(SiteFiles, OnlyAFileOfTheSiteCanBeNamed) {

@@ -141,6 +141,9 @@ bool DayReader::show_stored_day(const DayKey& day, const std::function<void()>& 
     clear_notes(screen_);
     if (news) news();
     if (too_many) {
+        // The warning is answered by <Esc> alone: the prompt and the field's hint of the search, step or save that
+        // brought the day here offer other keys. A change that goes on shows its own again.
+        screen_.clear_message_rows();
         show_note(screen_, "Warning !   More entries exist than this program can edit (" + std::to_string(limit) +
                                ").  Press <Esc>.");
         wait_for_warning_to_be_read(screen_);

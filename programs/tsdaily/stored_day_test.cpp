@@ -120,6 +120,7 @@ TEST_F(Timesheet, WhatIsLeftOfADayDeletedInPartIsShownWhicheverWayTheSearchWent)
         const auto op = start("1");
         op->type(c.keys);
         EXPECT_TRUE(op->sees(20, 1, "Warning !   More entries exist than this program can edit (8)."));
+        EXPECT_EQ(op->row(24) + op->row(25), blanks(160)) << "the search's prompt and hint offer other keys than <Esc>";
         op->type("<Esc><F3>Y");
         EXPECT_THAT(charges(), ElementsAre(StoredLine{.serial = 20, .date = "240313"}.image(), StoredLine{9}.image(),
                                            StoredLine{.serial = 21, .date = "240315"}.image()));
@@ -205,6 +206,40 @@ TEST_F(Timesheet, ADayLargerThanTheGridKeepsItsDateAndTheOtherChanges) {
     EXPECT_EQ(trim(charge(0).time.description), "Edited");
     for (const std::string& stored : charges()) EXPECT_EQ(Record<JobMasterRecord>(stored).time.work_day.text(), "14");
     EXPECT_TRUE(op->type("<Esc>").sees(in_record_mode));
+}
+
+// When a change or a delete brings a day larger than the grid onto it, its warning is answered by <Esc> alone: the
+// prompt and the field's hint of the change do not stand behind it, the totals of the lines loaded do.
+TEST_F(Timesheet, AfterAChangeOrADeleteTheWarningThatADayIsLargerThanTheGridStandsWithoutTheirPrompt) {
+    struct Case {
+        const char* way;
+        std::string keys;                      // to the warning, or to what another program does meanwhile
+        std::function<void()> meanwhile = {};  // and then `more_keys` to the warning
+        std::string more_keys;
+        std::string_view after = in_record_mode;  // once the warning is read
+    };
+    const auto described_elsewhere = [this] {
+        edit({1}, [](const JobMasterRecord& record) { record.time.description.set("Described elsewhere"); });
+    };
+    const Case cases[] = {
+        {"the nearest after a delete", "<F4>2<F9><F3>Y"},
+        {"changed", find_day + "<Esc><F2><F9>"},
+        {"changed elsewhere meanwhile", find_day + "<Esc><F2>", described_elsewhere, "<F9> ", "<F9>=Completed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        site.remove("JCMASTER", "");
+        store({{.serial = 20, .date = "240313"}});
+        store_lines(9);
+        const auto op = start("1");
+        op->type(c.keys);
+        if (c.meanwhile) c.meanwhile();
+        op->type(c.more_keys);
+        EXPECT_TRUE(op->sees(20, 1, "Warning !   More entries exist than this program can edit (8)."));
+        EXPECT_EQ(op->row(24) + op->row(25), blanks(160));
+        EXPECT_TRUE(op->sees(6, 66, "       8.00"));
+        EXPECT_TRUE(op->type("<Esc>").sees(24, c.after));
+    }
 }
 
 TEST_F(Timesheet, SerialsRestartWhileThereIsStillRoomForADay) {

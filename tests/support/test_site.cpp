@@ -1,5 +1,8 @@
 #include "tests/support/test_site.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <utility>
@@ -27,6 +30,20 @@ std::runtime_error no_record(const std::string& file, std::string_view prefix) {
     return std::runtime_error(file + " has no record that begins with \"" + std::string(prefix) + "\"");
 }
 
+constexpr auto removal_failed = static_cast<std::uintmax_t>(-1);
+
+// A test may take the owner's rights from a directory to see what a user shut out is told; only root could then remove
+// the directory.
+void give_back_owners_rights(const fs::path& top) {
+    std::error_code ignored;  // whatever stays in the way, the removal after this names
+    fs::permissions(top, fs::perms::owner_all, fs::perm_options::add, ignored);
+    for (fs::recursive_directory_iterator entry(top, ignored), end; entry != end; entry.increment(ignored)) {
+        // Each directory before the iterator goes into it; a link is not followed out of the tree.
+        if (entry->symlink_status(ignored).type() == fs::file_type::directory)
+            fs::permissions(entry->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    }
+}
+
 }  // namespace
 
 TempDirectory::TempDirectory() : path_(fs::temp_directory_path() / "jobcost-XXXXXX") {
@@ -34,8 +51,11 @@ TempDirectory::TempDirectory() : path_(fs::temp_directory_path() / "jobcost-XXXX
 }
 
 TempDirectory::~TempDirectory() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
+    std::error_code failure;
+    if (fs::remove_all(path_, failure) != removal_failed) return;
+    give_back_owners_rights(path_);
+    if (fs::remove_all(path_, failure) == removal_failed)
+        ADD_FAILURE() << path_ << " is left behind: " << failure.message();
 }
 
 TestSite::TestSite() {

@@ -17,6 +17,8 @@ namespace jc::test {
 // The moment at which every scripted program runs; the billing period is that month.
 constexpr DateTime test_time{2024, 3, 15, 10, 30};
 
+// A directory of the test's own, removed with all in it when the test is done. One that cannot be removed fails the
+// test.
 class TempDirectory {
 public:
     TempDirectory();
