@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the README's commands for administrators as they stand there, on scratch sites, the way administrators meet
-# them: a name mistyped, a full disk, a command run twice, a station at work, a umask that shuts others out, Ctrl-C at
-# any step, the clock going back an hour, a sudo that fails. Only the paths, the group and `sudo` are put in: the test
-# is root already, or has no password to give.
+# them: a name mistyped, a full disk, a command run twice, a station at work, a umask that shuts others out, Ctrl-C,
+# Ctrl-\ or a terminal that closes at any step, the clock going back an hour, a sudo that fails. Only the paths, the
+# group and `sudo` are put in: the test is root already, or has no password to give.
 #
 # Usage: readme_commands.sh README BIN, where BIN is a built installation.
 set -euo pipefail
@@ -75,20 +75,55 @@ site_paths() {
 
 # sudo as the test has it: its own rights, with no password to ask for.
 own_rights='sudo() { "$@"; }'
-# With INTERRUPT set to "N during" or "N after", the Nth of the calls that go through `step` is interrupted as Ctrl-C
-# at the terminal interrupts it: the whole block gets SIGINT, as that call starts or just after it ends. A command
-# that ignores SIGINT, as the block has it do, goes on. With "N refused", that call and every later one fail as sudo
-# does when it asks for its password (at the first call, or once it has forgotten it) and is given none. The calls are
-# counted in the file $steps.
+# With INTERRUPT set to "N HOW [SIGNAL]", the Nth of the calls that go through `step` meets what a terminal sends:
+#   during   the whole block gets SIGNAL as that call starts, as from a terminal that sudo leaves as it is;
+#   command  that call alone gets it, as from the terminal of its own that sudo can give the command (use_pty), where
+#            the block's shell hears nothing of it;
+#   after    the block gets it just after that call ended;
+#   refused  that call and every later one fail as sudo does when it asks for its password (at the first call, or
+#            once it has forgotten it) and is given none;
+#   killed   its first mv is the last thing it does, as when something kills it halfway through its moves.
+# A command that ignores the signal, as the block may have it do, goes on. The calls are logged in the file $steps,
+# a line each that names the command.
 steps=$scratch/steps
 stepping='step() {
-    local n; n=$(($(cat "$JC_STEPS") + 1)); echo "$n" >"$JC_STEPS"
-    if [ "${JC_INTERRUPT#* }" = refused ] && [ "$n" -ge "${JC_INTERRUPT% *}" ]; then
+    local n how=${JC_INTERRUPT#* } signal; echo "$1" >>"$JC_STEPS"; n=$(wc -l <"$JC_STEPS")
+    signal=${how#* } how=${how%% *}
+    if [ "$how" = refused ] && [ "$n" -ge "${JC_INTERRUPT%% *}" ]; then
         echo "sudo: a password is required" >&2; return 1
-    elif [ "$n" != "${JC_INTERRUPT% *}" ]; then command "$@"
-    elif [ "${JC_INTERRUPT#* }" = during ]; then sh -c '\''kill -INT 0; exec "$@"'\'' sh "$@"
-    else command "$@"; set -- $?; kill -INT 0; return "$1"; fi
+    elif [ "$n" != "${JC_INTERRUPT%% *}" ]; then command "$@"
+    elif [ "$how" = during ]; then sh -c "kill -$signal 0; exec \"\$@\"" sh "$@"
+    elif [ "$how" = command ]; then sh -c "kill -$signal \$\$; exec \"\$@\"" sh "$@"
+    elif [ "$how" = killed ]; then JC_KILL_MV=1 command "$@"
+    else
+        command "$@"; set -- $?
+        # The call has ended: a command substitution that stood for it is gone, and only the block hears the signal.
+        [ "$BASH_SUBSHELL" -le "$JC_LEVEL" ] || trap "" "$signal"
+        kill -"$signal" 0; return "$1"
+    fi
 }'
+# Moves that stop halfway can leave no data directory: every mv that the commands run notes in $unguarded when a
+# signal from the terminal could stop it, and with JC_KILL_MV kills what ran it once it has moved.
+shims=$scratch/shims unguarded=$scratch/unguarded
+mkdir -m 755 "$shims"
+terminal_signals=0
+for signal in HUP INT QUIT TSTP; do terminal_signals=$((terminal_signals | 1 << ($(kill -l "$signal") - 1))); done
+cat >"$shims/mv" <<EOF
+#!/usr/bin/env bash
+ignored=\$((0x\$(awk '/^SigIgn:/ { print \$2 }' /proc/\$\$/status)))
+(((ignored & $terminal_signals) == $terminal_signals)) || echo "mv \$*" >>"$unguarded"
+$(command -v mv) "\$@"; status=\$?
+if [ -n "\${JC_KILL_MV:-}" ]; then  # the shell that makes the moves, whatever runs mv for it
+    moves=\$PPID
+    while [ "\$moves" -gt 1 ] && [ "\$(cat /proc/\$moves/comm)" != sh ]; do
+        moves=\$(awk '{ print \$4 }' /proc/\$moves/stat)
+    done
+    [ "\$moves" -le 1 ] || kill -KILL "\$moves"
+fi
+exit "\$status"
+EOF
+chmod 755 "$shims/mv"
+: >"$unguarded" && chmod 666 "$unguarded"  # an operator's commands may move too
 # Runs commands in a shell of their own, as typed at a prompt, and keeps what they printed in $output and their exit
 # status in $status. With LIMIT set, no file they write may grow past that many kilobytes: a full disk. With UMASK
 # set, the shell has that umask. SUDO, when set, is another sudo than the test's own rights.
@@ -97,23 +132,27 @@ run() {
     echo "--- as $who${LIMIT:+, files limited to ${LIMIT}K}${UMASK:+, umask $UMASK}${INTERRUPT:+, step $INTERRUPT}:"
     printf '%s\n' "$commands" | sed 's/^/    /'
     status=0
-    local prefix=() session=()
+    local prefix=() session=() level=0
     case $who in
         operator) prefix=("${as_operator[@]}" to="$to") ;;
         "another operator") prefix=("${as_another_operator[@]}" to="$to") ;;
         "operator not yet in the group") prefix=("${as_newcomer[@]}" to="$to") ;;
     esac
-    # Ctrl-C reaches the terminal's foreground process group, which is the block's alone; the shell at the prompt
-    # outlives it.
+    # What the terminal sends reaches its foreground process group, which is the block's alone when it stands in
+    # parentheses. The shell at the prompt outlives it: on Ctrl-C it gives up the rest of the line, it takes no
+    # Ctrl-\, and it ends when the terminal closes.
     if [ -n "${INTERRUPT:-}" ]; then
-        echo 0 >"$steps" && chmod 666 "$steps"  # an operator counts them too
-        session=(setsid env JC_STEPS="$steps" JC_INTERRUPT="$INTERRUPT")
+        : >"$steps" && chmod 666 "$steps"  # an operator logs them too
+        [[ ${commands%%$'\n'*} != "(" ]] || level=1
+        session=(setsid env JC_STEPS="$steps" JC_INTERRUPT="$INTERRUPT" JC_LEVEL=$level)
     fi
-    local shell_setup="${UMASK:+umask $UMASK; }${LIMIT:+ulimit -f $LIMIT; }${INTERRUPT:+trap : INT; $stepping; }"
-    output=$(cd "$scratch/work" && "${session[@]}" "${prefix[@]}" \
+    local prompt='trap "exit 130" INT; trap : QUIT; trap "exit 129" HUP'
+    local shell_setup="ulimit -c 0; ${UMASK:+umask $UMASK; }${LIMIT:+ulimit -f $LIMIT; }${INTERRUPT:+$prompt; $stepping; }"
+    output=$(cd "$scratch/work" && PATH=$shims:$PATH "${session[@]}" "${prefix[@]}" \
         bash -c "$shell_setup${SUDO:-$own_rights}; $commands" 2>&1) || status=$?
     printf '%s\n' "$output"
     echo "--- exit status $status"
+    [ ! -s "$unguarded" ] || fail "a signal from the terminal could have stopped a move: $(cat "$unguarded")"
 }
 
 # Their outcome, the last line they printed, says this.
@@ -123,6 +162,9 @@ says() { [[ ${output##*$'\n'} == *"$1"* ]] || fail "they did not end saying \"$1
 fingerprint() {
     (cd "$1" && find . -printf '%p %M %U:%G %s\n' | LC_ALL=C sort && find . -type f -exec sha256sum {} + | LC_ALL=C sort)
 }
+# The same, less the directory's own mode and owners, which a backup closes and a restore gives back.
+contents() { fingerprint "$1" | grep -v '^\. '; }
+attributes() { stat -c '%a %U:%G' "$1"; }
 
 clients() { "$bin/jcdata" dump "$1" CLIENT | cut -c1-4 | paste -sd ' '; }
 
@@ -138,11 +180,12 @@ make_site() {
 }
 
 back_up=$(readme_block 'To \*\*back up\*\*')
-restore=$(readme_block 'To \*\*restore\*\*')
+list_backups=$(readme_block 'To \*\*restore\*\*')
+restore=$(readme_block 'Names without the `Z`')
 make_live=$(readme_block 'While stations are working')  # the administrator's
-live_copy=$(readme_block 'In the same shell, or with')    # the operator's
+live_copy=$(readme_block 'With that line pasted in their shell')  # the operator's
 find_programs=$(readme_block 'To \*\*upgrade\*\*')
-put_in_place=$(readme_block 'When it lists none')  # which installs too
+put_in_place=$(readme_block 'To \*\*install\*\*')  # which upgrades too
 load=$(readme_block 'code page 437')
 # Pasted at a prompt, a block runs whole only when it is one command: where sudo keeps a terminal of its own, it takes
 # the lines pasted after it for its own input. So a block of several commands stands in parentheses.
@@ -155,9 +198,9 @@ awk '/^## A real site/, /^## What it/' "$readme" |
             [ -z "$(sed '$d' <<<"$block" | grep -v "${one_command[@]}")" ] ||
             fail "the README has a block of several commands that a paste would run only in part: $block"
     done
-# Another way of putting a build in place than the upgrade's, tried below, would write into running programs.
-[[ $(readme_block 'is a whole installation') != *"/opt/jobcost"* ]] ||
-    fail "the README installs by other commands than those of the upgrade"
+# Another way of putting a build in place than the install's, tried below, would write into running programs.
+[ "$(grep -c '^    .*build/bin' "$readme")" -eq 1 ] && [[ $put_in_place == *build/bin* ]] ||
+    fail "the README puts a build in place by other commands than those of the install"
 example_backup=/backup/jobcost-2026-12-29-143005Z-Kq3ZbW
 [[ $restore == *"$example_backup"* ]] || fail "the README's restore no longer names the backup $example_backup"
 # The restore with ROOT's paths, naming the backup given.
@@ -168,6 +211,11 @@ restore_from() {
 }
 # The live copy's first line, the administrator's, and the rest, the operator's, with ROOT's paths.
 make_live_directory() { site_paths "$1" "$make_live"; }
+# The directory that the administrator's block ends by naming in the line that sets `to`, made whole; else `to` is empty.
+live_directory_made() {
+    to=${output##*$'\n'}
+    [[ $to == "to=/"* ]] && to=${to#to=} && [ -d "$to" ] || to=
+}
 copy_live() { site_paths "$1" "$live_copy"; }
 # Whether an operator can run the programs of the installation in the directory given, and read its help.
 operator_can_use() {
@@ -181,10 +229,23 @@ echo "=== A backup, restored after a name mistyped twice and one cut short, then
 root=$scratch/plain
 site=$root/srv/jobcost
 make_site "$site"
+site_attributes=$(attributes "$site")
 run administrator "$(site_paths "$root" "$back_up")"
 says "Backed up in"
 backup=${output##*Backed up in }
 [ "$(clients "$backup")" = 0100 ] || fail "the backup does not hold the site's clients"
+[ "$(contents "$backup")" = "$(contents "$site")" ] || fail "the backup is not the site as it was"
+# Only root can change or remove a backup, whatever the modes that its files keep for the restore.
+if [ "$(id -u)" -eq 0 ]; then
+    kept=$(fingerprint "$backup")
+    for file in "$backup"/*; do
+        if "${as_operator[@]}" sh -c ': >"$1"' sh "$file" 2>/dev/null ||
+            "${as_operator[@]}" rm -f "$file" 2>/dev/null; then
+            fail "an operator could change or remove $file"
+        fi
+    done
+    [ "$(fingerprint "$backup")" = "$kept" ] || fail "an operator changed the backup"
+fi
 add_client "$site" 0101 "Saved after the backup"
 before=$(fingerprint "$root/srv")
 unfinished=$root/backup/unfinished-${backup##*/}  # as a backup whose shell was closed midway leaves it
@@ -195,11 +256,25 @@ for from in "${backup}x" "${backup}x" "$unfinished"; do
     says "NOT RESTORED: $from is not a whole backup."
 done
 rm -rf "$unfinished"
-for replaced in "0100 0101" 0100; do  # the second restore replaces what the first restored
+# The operators work in a restored site at once: they read every file, write every one that they wrote before, and save.
+operators_work_in() {
+    local file
+    for file in "$1"/*; do
+        "${as_operator[@]}" test -r "$file" || fail "an operator cannot read the restored $file"
+        [ $((0$(stat -c %a "$file") & 020)) -eq 0 ] || "${as_operator[@]}" test -w "$file" ||
+            fail "an operator cannot write the restored $file"
+    done
+    printf '0105%-32s\n' "Saved after the restore" | "${as_operator[@]}" "$bin/jcdata" load "$1" CLIENT ||
+        fail "an operator cannot save in the restored site"
+}
+# The second restore replaces what the first restored, and an operator saved in.
+for replaced in "0100 0101" "0100 0105"; do
     run administrator "$(restore_from "$root" "$backup")"
     says "Restored"
-    [ "$(fingerprint "$site")" = "$(fingerprint "$backup")" ] || fail "the restore did not give the backup"
+    [ "$(contents "$site")" = "$(contents "$backup")" ] || fail "the restore did not give the backup"
+    [ "$(attributes "$site")" = "$site_attributes" ] || fail "the restored data directory is $(attributes "$site")"
     [ "$(clients "${output##*replaced is in }")" = "$replaced" ] || fail "the data it replaced is not where it says"
+    [ "$replaced" != "0100 0101" ] || operators_work_in "$site"
 done
 # Run again after a restore whose last move failed, which leaves the data where it was moved aside.
 aside=$root/srv/jobcost-replaced-2026-12-29-235959-Xy12Zw
@@ -218,15 +293,26 @@ if [ "$(id -u)" -eq 0 ] && mount --bind "$site" "$site" 2>/dev/null; then
     [ "$(fingerprint "$root/srv")" = "$before" ] || fail "a restore that could not move the data aside left a trace"
 fi
 
-echo "=== Backups and a live copy made within a minute, as ls lists them"
+echo "=== Backups and a live copy made within a minute, as the README lists them, also at a wide terminal"
+# Of the names given, those that the README's listing of ROOT's backups shows, in its order.
+listed() {
+    local root=$1 && shift
+    run administrator "$(site_paths "$root" "$list_backups")" >/dev/null
+    printf '%s\n' "$output" | sed 's|.*/||' | grep -Fx -f <(printf '%s\n' "$@") || true
+}
 made=()
 for commands in "$back_up" "$make_live" "$back_up" "$back_up"; do
     run administrator "$(site_paths "$root" "$commands")"
     made+=("${output##*/}")
     sleep 1  # the names are to the second
 done
-listed=$(ls "$root/backup" | grep -Fx -f <(printf '%s\n' "${made[@]}") || true)
-[ "$listed" = "$(printf '%s\n' "${made[@]}")" ] || fail "ls lists them otherwise than in the order made: $listed"
+[ "$(listed "$root" "${made[@]}")" = "$(printf '%s\n' "${made[@]}")" ] ||
+    fail "the README lists them otherwise than in the order made: $(listed "$root" "${made[@]}")"
+# At a terminal, ls fills columns downwards, so that the last name that it prints need not be the newest.
+at_terminal=$(TERM=xterm script -qfec "stty rows 24 cols 200 && $(site_paths "$root" "$list_backups")" /dev/null \
+    </dev/null | tr -d '\r')
+run administrator "$(site_paths "$root" "$list_backups")" >/dev/null
+[ "$at_terminal" = "$output" ] || fail "at a wide terminal the README lists the backups otherwise: $at_terminal"
 
 echo "=== A backup, a restore, an install and a live copy again on a full disk, and on one gone read-only"
 root=$scratch/disk
@@ -291,7 +377,7 @@ fi
 unset LIMIT opt
 # A live copy that the full disk stops gives the disk its room back, and the site goes on taking saves.
 run administrator "$(make_live_directory "$root")"
-to=${output##*$'\n'}
+live_directory_made
 if [ -n "$mounted" ]; then room=$(df --output=avail -B1 "$root" | tail -1); else LIMIT=16; fi
 run operator "$(copy_live "$root")"
 unset LIMIT
@@ -335,7 +421,7 @@ says "NOT COPIED: to must name the directory made for the copy."
 grep -qxF "NOT MADE: no directory for the copy is ready." <<<"$output" || fail "a mistyped group did not say NOT MADE"
 [ "$(ls "$root/backup")" = "$listed" ] || fail "a mistyped group left a directory in $root/backup"
 run administrator "$(make_live_directory "$root")"
-to=${output##*$'\n'}
+live_directory_made
 [ -d "$to" ] || fail "the administrator's line did not name the directory it made"
 chmod 0 "$site/LETTERHD.TXT"
 run operator "$operator_commands"
@@ -415,7 +501,7 @@ for attempt in first second; do
 done
 [ -e "$installation/TSYROPTS" ] || fail "the install removed the site's own program"
 
-echo "=== Backups on either side of the hour that the clock repeats in autumn, as ls lists them"
+echo "=== Backups, live copies and replaced data on either side of the hour that the clock repeats in autumn"
 # Central European time goes back from 03:00 to 02:00 at 01:00 UTC on the last Sunday of October.
 european=CET-1CEST,M3.5.0,M10.5.0/3
 first=$(date -u -d '2026-10-25 00:50' +%s) second=$(date -u -d '2026-10-25 01:10' +%s)
@@ -423,24 +509,43 @@ first=$(date -u -d '2026-10-25 00:50' +%s) second=$(date -u -d '2026-10-25 01:10
     fail "the clock does not go back as in Europe"
 clock=$scratch/clock  # a date that gives those two times in turn
 mkdir "$clock"
-printf '%s\n' "$first" "$second" >"$clock/times"
 printf '#!/bin/sh\nnow=$(head -n 1 "%s") && sed -i 1d "%s" && exec "%s" -d "@$now" "$@"\n' \
     "$clock/times" "$clock/times" "$(command -v date)" >"$clock/date"
 chmod +x "$clock/date"
-made=()
-for _ in "$first" "$second"; do
-    PATH=$clock:$PATH TZ=$european run administrator "$(site_paths "$root" "$back_up")"
-    says "Backed up in"
-    made+=("${output##*/}")
+root=$scratch/autumn
+make_site "$root/srv/jobcost"
+run administrator "$(site_paths "$root" "$back_up")"
+backup=${output##*Backed up in }
+for kind in backup "live copy" restore; do
+    printf '%s\n' "$first" "$second" >"$clock/times"
+    made=()
+    for _ in "$first" "$second"; do
+        case $kind in
+            backup) commands=$(site_paths "$root" "$back_up") ;;
+            "live copy") commands=$(make_live_directory "$root") ;;
+            restore) commands=$(restore_from "$root" "$backup") ;;
+        esac
+        PATH=$clock:$PATH TZ=$european run administrator "$commands"
+        [[ ${output##*$'\n'} == *"$root/"* ]] || fail "the $kind did not name what it made"
+        made+=("${output##*/}")
+    done
+    # The replaced data is listed as the restore's refusal says: the newest is the last that ls -d lists.
+    if [ "$kind" = restore ]; then
+        listed=$(ls -d "$root"/srv/jobcost-replaced-* | sed 's|.*/||')
+    else
+        listed=$(listed "$root" "${made[@]}")
+    fi
+    [ "$listed" = "$(printf '%s\n' "${made[@]}")" ] ||
+        fail "across the hour repeated, what the $kind made is listed otherwise: $listed"
 done
-listed=$(ls "$root/backup" | grep -Fx -f <(printf '%s\n' "${made[@]}") || true)
-[ "$listed" = "$(printf '%s\n' "${made[@]}")" ] || fail "ls lists backups across the hour repeated otherwise: $listed"
 
-echo "=== Ctrl-C at each step of an upgrade, a first install, a backup, a restore and a live copy"
+echo "=== Ctrl-C, Ctrl-\\ and a terminal that closes at each step of an upgrade, a first install, a backup, a restore, a"
+echo "    live copy, the listing of the running programs and the making of the live copy's directory"
 root=$scratch/ctrl-c
 site=$root/srv/jobcost
 opt=$root/opt
 make_site "$site"
+site_attributes=$(attributes "$site")
 run administrator "$(site_paths "$root" "$back_up")"
 backup=${output##*Backed up in }
 add_client "$site" 0101 "Saved after the backup"
@@ -460,63 +565,102 @@ lay_out() {
         restore) commands=$(restore_from "$root" "$backup") ;;
         "live copy")
             SUDO= run administrator "$(make_live_directory "$root")" >/dev/null
-            to=${output##*$'\n'}
+            live_directory_made
             commands=$(copy_live "$root")
             SUDO="$own_rights; sqlite3() { step sqlite3 \"\$@\"; }; cp() { step cp \"\$@\"; }"
             ;;
+        "running programs") commands=$(site_paths "$root" "$find_programs") ;;
+        "live directory") commands=$(make_live_directory "$root") ;;
     esac
     before=$(fingerprint "$root")
 }
-# Whether the last line is true of the disks, and every directory that the case left is named in it.
+# The install that stopped halfway completes when run again.
+completes_when_run_again() {
+    SUDO=$own_rights run administrator "$commands" >/dev/null
+    [ "${output##*$'\n'}" = "Installed in $opt/jobcost" ] && diff -r "$bin" "$opt/jobcost" >/dev/null
+}
+# Whether the last line is true of the disks, and every directory that the case left is named in it, after the
+# terminal sent what HOW says at step AT. Whatever it sends before the copy begins stops the commands, and once the
+# moves have begun it stops nothing.
 outcome_is_true() {
-    local last=${output##*$'\n'} unchanged=
-    case $1:$last in
+    local kind=$1 how=$2 at=$3 last=${output##*$'\n'} unchanged= done=
+    case $kind:$last in
         *:"Installed in $opt/jobcost")
-            diff -r "$bin" "$opt/jobcost" >/dev/null && [ "$(ls "$opt")" = jobcost ] ;;
+            done=1 && diff -r "$bin" "$opt/jobcost" >/dev/null && [ "$(ls "$opt")" = jobcost ] ;;
         backup:"Backed up in $root/backup/"*)
-            [ "$(fingerprint "${last#Backed up in }")" = "$(fingerprint "$site")" ] &&
-                [ "$(ls "$root/backup")" = "$(printf '%s\n' "${backup##*/}" "${last##*/}" | LC_ALL=C sort)" ] ;;
+            local made=${last#Backed up in }
+            done=1 && [ "$(contents "$made")" = "$(contents "$site")" ] && [ "$(stat -c %a "$made")" = 700 ] &&
+                [ "$(ls "$root/backup")" = "$(printf '%s\n' "${backup##*/}" "${made##*/}" | LC_ALL=C sort)" ] ;;
         restore:"Restored; the data it replaced is in "*)
             local old=${last##* }
-            [ "$(fingerprint "$site")" = "$(fingerprint "$backup")" ] &&
+            done=1 && [ "$(contents "$site")" = "$(contents "$backup")" ] &&
+                [ "$(attributes "$site")" = "$site_attributes" ] &&
                 [ "$(fingerprint "$old")" = "$(fingerprint "$laid_out/srv/jobcost")" ] &&
                 [ "$(ls "$root/srv")" = "$(printf '%s\n' jobcost "${old##*/}" | LC_ALL=C sort)" ] ;;
         "live copy:Copied into $to")
-            [ "$(ls "$to")" = "$(ls "$site")" ] && [ "$(clients "$to")" = "$(clients "$site")" ] ;;
+            done=1 && [ "$(ls "$to")" = "$(ls "$site")" ] && [ "$(clients "$to")" = "$(clients "$site")" ] ;;
+        "live directory:to=$root/backup/jobcost-"*"-live-"*)
+            done=1 && [ "$(stat -c '%a %g' "${last#to=}")" = "2770 $group" ] &&
+                [ "$(ls "$root/backup" | grep -vxF "${last##*/}")" = "$(ls "$laid_out/backup")" ] ;;
+        # Only a kill stops the moves halfway: whatever the terminal sends, the data directory is never missing.
         restore:"NOT RESTORED: the data is in "*", the backup's copy in "*". To finish the restore: "*)
             local old=${last#*data is in } new=${last#*backup\'s copy in }
             old=${old%%, the backup*} new=${new%%. To finish*}
-            [ ! -e "$site" ] && [ "$(fingerprint "$old")" = "$(fingerprint "$laid_out/srv/jobcost")" ] &&
-                [ "$(fingerprint "$new")" = "$(fingerprint "$backup")" ] ;;
+            [ "$how" = killed ] && [ ! -e "$site" ] &&
+                [ "$(fingerprint "$old")" = "$(fingerprint "$laid_out/srv/jobcost")" ] &&
+                [ "$(contents "$new")" = "$(contents "$backup")" ] && [ "$(attributes "$new")" = "$site_attributes" ] ;;
+        *:"NOT INSTALLED: all but the files mv named are in place; run this again to complete it." | \
+            *:"NOT INSTALLED: the moves were stopped before their end; run this again to complete them.")
+            [ "$how" = killed ] && completes_when_run_again ;;
         *:"NOT INSTALLED: $opt/jobcost is as it was." | backup:"NOT BACKED UP: the copy "*", and is removed." | \
             backup:"NOT BACKED UP: no directory for it could be made in $root/backup." | \
             restore:"NOT RESTORED: $site is as it was." | \
-            "live copy:NOT COPIED: "*".  The copy stops here, and what it copied is removed.")
+            "live copy:NOT COPIED: "*".  The copy stops here, and what it copied is removed." | \
+            "running programs:NOT LISTED: which programs are running is not known." | \
+            "live directory:NOT MADE: no directory for the copy is ready.")
             unchanged=1 ;;
         # What could not be removed is named, and is all that is left.
         *:"NOT INSTALLED: $opt/jobcost is as it was; the copy is left in "*": sudo rm -rf "* | \
             backup:"NOT BACKED UP: the copy "*"; what it copied is left in "*": sudo rm -rf "* | \
             restore:"NOT RESTORED: $site is as it was; the copy is left in "*": sudo rm -rf "*)
             [ -d "${last##* }" ] && rm -rf "${last##* }" && unchanged=1 ;;
+        # The list of the running programs, none here, is whole only when it was not stopped.
+        "running programs:") [ "$how" = never ] || [ "$how" = after ] || [ "$how" = killed ] ;;
         *) false ;;
-    esac && { [ -z "$unchanged" ] || [ "$(fingerprint "$root")" = "$before" ]; }
+    esac || return 1
+    [[ $last != *"as said above"* ]] || [[ $output == *$'\n'* ]] || return 1
+    [ -z "$unchanged" ] || [ "$(fingerprint "$root")" = "$before" ] || return 1
+    case $how in
+        during | command | after)
+            { [ "$at" -ge "$copy_at" ] || [ -n "$unchanged" ]; } && { [ "$moves_at" -eq 0 ] || [ "$at" -lt "$moves_at" ] ||
+                [ -n "$done" ]; } ;;
+    esac
 }
-for kind in upgrade "first install" backup restore "live copy"; do
+for kind in upgrade "first install" backup restore "live copy" "running programs" "live directory"; do
     who=administrator
     [ "$kind" != "live copy" ] || who=operator
     lay_out "$kind"
     INTERRUPT="0 never" run "$who" "$commands"
-    outcome_is_true "$kind" || fail "the $kind uninterrupted is not as it says"
-    count=$(cat "$steps")
+    copy_at=0 moves_at=0
+    outcome_is_true "$kind" never 0 || fail "the $kind uninterrupted is not as it says"
+    count=$(wc -l <"$steps")
     [ "$count" -gt 0 ] || fail "the $kind took no step that could be interrupted"
-    whens=(during after refused)
-    [ "$kind" != "live copy" ] || whens=(during after)  # an operator's, without sudo
-    for when in "${whens[@]}"; do
+    # The steps that copy, and the one that then makes the moves, if any.
+    copy_at=$(grep -nx -m 1 -e cp -e sqlite3 "$steps" | cut -d: -f1) || copy_at=0
+    [ "$copy_at" -eq 0 ] || moves_at=$(awk -v copy="$copy_at" 'NR > copy && $0 == "sh" { print NR; exit }' "$steps")
+    moves_at=${moves_at:-0}
+    hows=("during INT" "after INT" "command INT" "during QUIT" "command QUIT" "during HUP" refused killed)
+    case $kind in
+        "live copy") hows=("during INT" "after INT" "during QUIT" "during HUP") ;;  # an operator's, without sudo
+        # A line typed at the prompt ends with the shell when its terminal closes, and tells nobody.
+        "live directory") hows=("during INT" "after INT" "command INT" "during QUIT" "command QUIT" refused) ;;
+    esac
+    for how in "${hows[@]}"; do
         for ((step = 1; step <= count; step++)); do
             lay_out "$kind"
-            INTERRUPT="$step $when" run "$who" "$commands" >/dev/null
-            outcome_is_true "$kind" ||
-                fail "the $kind, step $step of $count $when, is not as its last line says: ${output##*$'\n'}"
+            INTERRUPT="$step $how" run "$who" "$commands" >/dev/null
+            outcome_is_true "$kind" "${how%% *}" "$step" ||
+                fail "the $kind, step $step of $count $how, is not as its last line says: ${output##*$'\n'}"
         done
     done
 done
@@ -538,11 +682,12 @@ backup=${output##*Backed up in }
 add_client "$site" 0101 "Saved after the backup"
 run administrator "$(restore_from "$root" "$backup")"
 says "Restored"
-[ "$(fingerprint "$site")" = "$(fingerprint "$backup")" ] || fail "the restore with umask 027 did not give the backup"
+[ "$(contents "$site")" = "$(contents "$backup")" ] && [ "$(stat -c %a "$site")" = 2770 ] ||
+    fail "the restore with umask 027 did not give the backup"
 for backup_directory in made "left at 750 by an earlier backup"; do
     [ "$backup_directory" = made ] || chmod 750 "$root/backup"
     run administrator "$(make_live_directory "$root")"
-    to=${output##*$'\n'}
+    live_directory_made
     run operator "$(copy_live "$root")"
     says "Copied into $to"
 done
