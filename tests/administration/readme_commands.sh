@@ -103,11 +103,12 @@ stepping='step() {
     fi
 }'
 # Moves that stop halfway can leave no data directory: every mv that the commands run notes in $unguarded when a
-# signal from the terminal could stop it, and with JC_KILL_MV kills what ran it once it has moved.
+# signal from the terminal, or the TERM that sudo sends its command as the terminal goes, could stop it; and with
+# JC_KILL_MV it kills what ran it once it has moved.
 shims=$scratch/shims unguarded=$scratch/unguarded
 mkdir -m 755 "$shims"
 terminal_signals=0
-for signal in HUP INT QUIT TSTP; do terminal_signals=$((terminal_signals | 1 << ($(kill -l "$signal") - 1))); done
+for signal in HUP INT QUIT TSTP TERM; do terminal_signals=$((terminal_signals | 1 << ($(kill -l "$signal") - 1))); done
 cat >"$shims/mv" <<EOF
 #!/usr/bin/env bash
 ignored=\$((0x\$(awk '/^SigIgn:/ { print \$2 }' /proc/\$\$/status)))
@@ -122,7 +123,25 @@ if [ -n "\${JC_KILL_MV:-}" ]; then  # the shell that makes the moves, whatever r
 fi
 exit "\$status"
 EOF
-chmod 755 "$shims/mv"
+# With JC_REACH set, every cp notes in $reached each file of what it copied into that an operator can open for writing
+# or link to elsewhere, as soon as it has copied it.
+reached=$scratch/reached
+cat >"$shims/cp" <<EOF
+#!/usr/bin/env bash
+$(command -v cp) "\$@"; status=\$?
+if [ -n "\${JC_REACH:-}" ]; then
+    into=\${*: -1}
+    for ((i = 1; i < \$#; i++)); do [ "\${!i}" != -t ] || { i=\$((i + 1)) && into=\${!i} && break; }; done
+    [ -d "\$into" ] || into=\$(dirname "\$into")
+    for file in "\$into"/*; do
+        $(printf '%q ' "${as_operator[@]}") sh -c ': >>"\$1" || ln "\$1" "\$2/"' sh "\$file" "$scratch/links" \
+            2>/dev/null && echo "\$file" >>"$reached"
+    done
+fi
+exit "\$status"
+EOF
+chmod 755 "$shims/mv" "$shims/cp"
+mkdir -m 777 "$scratch/links"
 : >"$unguarded" && chmod 666 "$unguarded"  # an operator's commands may move too
 # Runs commands in a shell of their own, as typed at a prompt, and keeps what they printed in $output and their exit
 # status in $status. With LIMIT set, no file they write may grow past that many kilobytes: a full disk. With UMASK
@@ -199,7 +218,7 @@ awk '/^## A real site/, /^## What it/' "$readme" |
             fail "the README has a block of several commands that a paste would run only in part: $block"
     done
 # Another way of putting a build in place than the install's, tried below, would write into running programs.
-[ "$(grep -c '^    .*build/bin' "$readme")" -eq 1 ] && [[ $put_in_place == *build/bin* ]] ||
+[ "$(grep '^    .*build/bin' "$readme" | sed 's/^    //')" = "$(grep build/bin <<<"$put_in_place")" ] ||
     fail "the README puts a build in place by other commands than those of the install"
 example_backup=/backup/jobcost-2026-12-29-143005Z-Kq3ZbW
 [[ $restore == *"$example_backup"* ]] || fail "the README's restore no longer names the backup $example_backup"
@@ -211,7 +230,7 @@ restore_from() {
 }
 # The live copy's first line, the administrator's, and the rest, the operator's, with ROOT's paths.
 make_live_directory() { site_paths "$1" "$make_live"; }
-# The directory that the administrator's block ends by naming in the line that sets `to`, made whole; else `to` is empty.
+# The directory that the administrator's block names in the line that sets `to`, made whole; else `to` is empty.
 live_directory_made() {
     to=${output##*$'\n'}
     [[ $to == "to=/"* ]] && to=${to#to=} && [ -d "$to" ] || to=
@@ -230,9 +249,10 @@ root=$scratch/plain
 site=$root/srv/jobcost
 make_site "$site"
 site_attributes=$(attributes "$site")
-run administrator "$(site_paths "$root" "$back_up")"
+JC_REACH=$([ "$(id -u)" -ne 0 ] || echo 1) run administrator "$(site_paths "$root" "$back_up")"
 says "Backed up in"
 backup=${output##*Backed up in }
+[ ! -s "$reached" ] || fail "an operator could reach the backup as it was made: $(cat "$reached")"
 [ "$(clients "$backup")" = 0100 ] || fail "the backup does not hold the site's clients"
 [ "$(contents "$backup")" = "$(contents "$site")" ] || fail "the backup is not the site as it was"
 # Only root can change or remove a backup, whatever the modes that its files keep for the restore.
@@ -460,13 +480,22 @@ to=$copy
 run administrator "$(restore_from "$root" "$to")"
 says "Restored"
 
-echo "=== An install stopped by a directory in its way, then again while a station has just started a program, twice"
+echo "=== An install from a build that stopped short, one stopped by a directory in its way, then again while a station"
+echo "    has just started a program, twice"
 installation=$scratch/opt/jobcost
 mkdir -p "$installation"
 cp -rT "$bin" "$installation"
 for file in "$installation"/*; do printf '\n' >>"$file"; done  # an older version
 printf '#!/bin/sh\n' >"$installation/TSYROPTS"                   # the site's own addition
 install_commands=$(site_paths "$root" "$put_in_place")
+# A build that a compile error stopped has the help files but not every program.
+short_build=$scratch/short-build
+cp -rT "$bin" "$short_build" && rm "$short_build/TSDAILY"
+installed=$(fingerprint "$installation")
+run administrator "${install_commands//$bin/$short_build}"
+says "NOT INSTALLED: $short_build has no TSDAILY; $installation is as it was."
+[ "$(fingerprint "$installation")" = "$installed" ] && [ "$(ls "$scratch/opt")" = jobcost ] ||
+    fail "an install from a build that stopped short changed the installation"
 rm -f "$installation/TSJOB.HLP"
 mkdir -p "$installation/TSJOB.HLP/notes"
 run administrator "$install_commands"
@@ -632,8 +661,8 @@ outcome_is_true() {
     [ -z "$unchanged" ] || [ "$(fingerprint "$root")" = "$before" ] || return 1
     case $how in
         during | command | after)
-            { [ "$at" -ge "$copy_at" ] || [ -n "$unchanged" ]; } && { [ "$moves_at" -eq 0 ] || [ "$at" -lt "$moves_at" ] ||
-                [ -n "$done" ]; } ;;
+            { [ "$at" -ge "$copy_at" ] || [ -n "$unchanged" ]; } &&
+                { [ "$moves_at" -eq 0 ] || [ "$at" -lt "$moves_at" ] || [ -n "$done" ]; } ;;
     esac
 }
 for kind in upgrade "first install" backup restore "live copy" "running programs" "live directory"; do
@@ -646,10 +675,11 @@ for kind in upgrade "first install" backup restore "live copy" "running programs
     count=$(wc -l <"$steps")
     [ "$count" -gt 0 ] || fail "the $kind took no step that could be interrupted"
     # The steps that copy, and the one that then makes the moves, if any.
-    copy_at=$(grep -nx -m 1 -e cp -e sqlite3 "$steps" | cut -d: -f1) || copy_at=0
+    copy_at=$(grep -nx -m 1 -e cp -e find -e sqlite3 "$steps" | cut -d: -f1) || copy_at=0
     [ "$copy_at" -eq 0 ] || moves_at=$(awk -v copy="$copy_at" 'NR > copy && $0 == "sh" { print NR; exit }' "$steps")
     moves_at=${moves_at:-0}
-    hows=("during INT" "after INT" "command INT" "during QUIT" "command QUIT" "during HUP" refused killed)
+    hows=("during INT" "after INT" "command INT" "during QUIT" "command QUIT" "during HUP" "command TERM" refused
+        killed)
     case $kind in
         "live copy") hows=("during INT" "after INT" "during QUIT" "during HUP") ;;  # an operator's, without sudo
         # A line typed at the prompt ends with the shell when its terminal closes, and tells nobody.
