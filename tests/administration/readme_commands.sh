@@ -228,7 +228,7 @@ restore_from() {
     commands=$(site_paths "$1" "$restore")
     printf '%s\n' "${commands//"$1$example_backup"/$2}"
 }
-# The live copy's first line, the administrator's, and the rest, the operator's, with ROOT's paths.
+# The live copy's directory, made by the administrator's block, and the copy, the operator's, with ROOT's paths.
 make_live_directory() { site_paths "$1" "$make_live"; }
 # The directory that the administrator's block names in the line that sets `to`, made whole; else `to` is empty.
 live_directory_made() {
@@ -682,7 +682,7 @@ for kind in upgrade "first install" backup restore "live copy" "running programs
         killed)
     case $kind in
         "live copy") hows=("during INT" "after INT" "during QUIT" "during HUP") ;;  # an operator's, without sudo
-        # A line typed at the prompt ends with the shell when its terminal closes, and tells nobody.
+        # A terminal that closes leaves nobody to be told the directory's name.
         "live directory") hows=("during INT" "after INT" "command INT" "during QUIT" "command QUIT" refused) ;;
     esac
     for how in "${hows[@]}"; do
